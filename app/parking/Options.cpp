@@ -1,0 +1,66 @@
+#include "Options.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+bool ParseCount(const std::string& text, long& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: parking [--frames N] [--data DIR] [--input FILE] [--assets DIR] [--fixed-step]\n"
+           "  --frames N     run N frames, then quit (default: until the game quits)\n"
+           "  --data DIR     folder for saved progress (default: the user's data folder)\n"
+           "  --input FILE   scripted input to play back\n"
+           "  --assets DIR   assets folder (default: the one the game was built with)\n"
+           "  --fixed-step   advance the clock by 1/60 s per frame instead of real time\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                result.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            std::string text;
+            if (!value(text)) return result;
+            long n = 0;
+            if (!ParseCount(text, n)) {
+                result.error = "--frames needs a whole number of at least 0, not '" + text + "'";
+                return result;
+            }
+            o.frames = n;
+        } else if (a == "--data") {
+            if (!value(o.dataDir)) return result;
+        } else if (a == "--input") {
+            if (!value(o.inputFile)) return result;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return result;
+        } else if (a == "--fixed-step") {
+            o.fixedStep = true;
+        } else {
+            result.error = "unknown argument '" + a + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// Command line of the game executable. Parsing never exits by itself: the
+// caller prints the error and the usage and leaves with status 2.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    // Frames to run before leaving; unset runs until the game quits.
+    std::optional<long> frames;
+    // Save folder; empty means the platform's data folder.
+    std::string dataDir;
+    // Scripted input for end-to-end runs.
+    std::string inputFile;
+    // Assets root; empty means the tree the game was built from.
+    std::string assetsDir;
+    // Step every frame by exactly 1/60 s instead of the real clock, so runs
+    // are repeatable and do not wait for real time.
+    bool fixedStep = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when parsing succeeded
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,76 @@
+#pragma once
+// Base of everything whose life the engine owns: scene objects, components
+// and assets. Every live Object has a slot in the process-wide ObjectTable;
+// others hold Ref<T> handles into that table, never raw pointers across
+// frames, so a destroyed object reads as none instead of dangling.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A slot index plus the generation the slot had when the handle was made.
+// Index 0 is never used, so a zero handle is "none".
+struct Handle {
+    uint32_t index = 0;
+    uint32_t generation = 0;
+    friend bool operator==(Handle, Handle) = default;
+};
+
+class Object;
+
+// Slot table behind Ref<T>. Lookups check range, liveness and generation in
+// every build; a stale handle resolves to nullptr.
+class ObjectTable {
+public:
+    static ObjectTable& Instance();
+
+    Handle Register(Object* object);
+    void Unregister(Handle handle);
+
+    Object* Resolve(Handle handle) const {
+        if (handle.index == 0 || handle.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
+
+    size_t LiveCount() const { return live_; }
+
+private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    ObjectTable();
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> free_;
+    size_t live_ = 0;
+};
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    const std::string& GetName() const { return name_; }
+    virtual void SetName(std::string name) { name_ = std::move(name); }
+    // Stable for the object's life and never reused within a run.
+    int32_t GetInstanceID() const { return instanceId_; }
+    Handle GetHandle() const { return handle_; }
+
+    // True once destruction has been requested (Destroy) even though the
+    // object still lives until the end of the frame.
+    bool IsDestroyRequested() const { return destroyRequested_; }
+    void MarkDestroyRequested() { destroyRequested_ = true; }
+
+private:
+    std::string name_;
+    Handle handle_;
+    int32_t instanceId_ = 0;
+    bool destroyRequested_ = false;
+};
+
+}  // namespace engine
