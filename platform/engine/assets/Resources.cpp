@@ -1,0 +1,163 @@
+#include "engine/assets/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/assets/ResourceName.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/log/Debug.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path DefaultRoot() {
+    if (const char* env = std::getenv("PARKING_ASSETS_DIR"); env && *env) return env;
+    return "assets";
+}
+
+std::unique_ptr<Object> LoadTextAsset(std::string_view name) {
+    for (const char* extension : {".txt", ".json", ".bytes"}) {
+        auto path = Resources::ResourcePath("Resources.Load", name, extension);
+        if (!path) return nullptr;
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(*path, error)) continue;
+        auto content = Resources::ReadFile(*path);
+        if (!content) return nullptr;
+        return std::make_unique<TextAsset>(std::string(name), std::move(*content));
+    }
+    Debug::LogError("Resources.Load: no text asset named \"" + ResourceName::Printable(name) +
+                    "\" under " + (Resources::Root() / "resources").string());
+    return nullptr;
+}
+
+struct State {
+    std::filesystem::path root = DefaultRoot();
+    std::unordered_map<std::type_index, Resources::Loader> loaders;
+    // Ordered by name so unloading destroys assets in a stable order.
+    std::unordered_map<std::type_index, std::map<std::string, std::unique_ptr<Object>, std::less<>>>
+        cache;
+    // Names being loaded right now, so a template nesting itself is caught.
+    std::set<std::pair<std::type_index, std::string>> loading;
+
+    State() { loaders[std::type_index(typeid(TextAsset))] = LoadTextAsset; }
+};
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+void Resources::SetRoot(std::filesystem::path root) {
+    UnloadUnusedAssets();
+    GetState().root = std::move(root);
+}
+
+std::filesystem::path Resources::Root() {
+    return GetState().root;
+}
+
+void Resources::RegisterLoader(std::type_index type, Loader loader) {
+    if (loader) {
+        GetState().loaders[type] = std::move(loader);
+    } else {
+        GetState().loaders.erase(type);
+    }
+}
+
+Object* Resources::LoadObject(std::type_index type, std::string_view name) {
+    State& state = GetState();
+    if (std::string problem = ResourceName::Problem(name); !problem.empty()) {
+        Debug::LogError("Resources.Load: refused resource name \"" + ResourceName::Printable(name) +
+                        "\": " + problem);
+        return nullptr;
+    }
+    auto& entries = state.cache[type];
+    if (auto found = entries.find(name); found != entries.end()) return found->second.get();
+
+    auto loader = state.loaders.find(type);
+    if (loader == state.loaders.end()) {
+        Debug::LogError("Resources.Load: no loader for the asset type of \"" + std::string(name) +
+                        "\" (" + type.name() + ")");
+        return nullptr;
+    }
+    auto key = std::make_pair(type, std::string(name));
+    if (!state.loading.insert(key).second) {
+        Debug::LogError("Resources.Load: \"" + std::string(name) + "\" refers to itself");
+        return nullptr;
+    }
+    // Copy the loader: a loader may register others while it runs.
+    Loader load = loader->second;
+    std::unique_ptr<Object> asset = load(name);
+    state.loading.erase(key);
+    if (!asset) return nullptr;
+    Object* raw = asset.get();
+    state.cache[type][std::string(name)] = std::move(asset);
+    return raw;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view name) {
+    Ref<TextAsset> asset = Load<TextAsset>(name);
+    if (!asset) return std::nullopt;
+    return asset->text();
+}
+
+void Resources::UnloadUnusedAssets() {
+    State& state = GetState();
+    // Move the cache out first: destroying an asset may load or unload others.
+    auto cache = std::move(state.cache);
+    state.cache.clear();
+    cache.clear();
+}
+
+size_t Resources::CachedCount() {
+    size_t count = 0;
+    for (const auto& [type, entries] : GetState().cache) count += entries.size();
+    return count;
+}
+
+std::optional<std::string> Resources::NameOf(const Object* asset) {
+    if (!asset) return std::nullopt;
+    for (const auto& [type, entries] : GetState().cache) {
+        for (const auto& [name, object] : entries) {
+            if (object.get() == asset) return name;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Resources::ResourcePath(std::string_view what,
+                                                             std::string_view name,
+                                                             std::string_view extension) {
+    if (std::string problem = ResourceName::Problem(name); !problem.empty()) {
+        Debug::LogError(std::string(what) + ": refused resource name \"" +
+                        ResourceName::Printable(name) + "\": " + problem);
+        return std::nullopt;
+    }
+    std::string file(name);
+    file += extension;
+    return GetState().root / "resources" / file;
+}
+
+std::optional<std::string> Resources::ReadFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        Debug::LogError("Resources: file not found: " + path.string());
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (!in && !in.eof()) {
+        Debug::LogError("Resources: cannot read " + path.string());
+        return std::nullopt;
+    }
+    return std::move(content).str();
+}
+
+}  // namespace engine
