@@ -1,0 +1,93 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <memory>
+
+#include "engine/log/Debug.h"
+
+namespace engine {
+namespace {
+
+struct PrefsState {
+    std::unique_ptr<PreferenceStore> store;
+    bool open = false;
+    bool warned = false;
+};
+
+PrefsState& State() {
+    static PrefsState state;
+    return state;
+}
+
+}  // namespace
+
+void PlayerPrefs::Open(const std::string& dataDir) {
+    Open(PreferenceStoreSettings{dataDir});
+}
+
+void PlayerPrefs::Open(const PreferenceStoreSettings& settings) {
+    PrefsState& state = State();
+    // Close first: the old store's connection must be gone before a store on
+    // the same file opens, or both would write it.
+    state.store.reset();
+    state.store = std::make_unique<PreferenceStore>(settings);
+    state.open = true;
+    state.warned = false;
+}
+
+void PlayerPrefs::Close() {
+    PrefsState& state = State();
+    state.store.reset();
+    state.open = false;
+    state.warned = false;
+}
+
+bool PlayerPrefs::IsOpen() {
+    return State().open;
+}
+
+PreferenceStore& PlayerPrefs::Store() {
+    PrefsState& state = State();
+    if (!state.store) {
+        if (!state.warned) {
+            Debug::LogWarning(
+                "PlayerPrefs used before a preference store was opened; values are kept in "
+                "memory only");
+            state.warned = true;
+        }
+        state.store = std::make_unique<PreferenceStore>();
+    }
+    return *state.store;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
+    Store().SetInt(key, value);
+}
+int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
+    return Store().GetInt(key, defaultValue);
+}
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+    Store().SetFloat(key, value);
+}
+float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    return Store().GetFloat(key, defaultValue);
+}
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    Store().SetString(key, value);
+}
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return Store().GetString(key, defaultValue);
+}
+bool PlayerPrefs::HasKey(std::string_view key) {
+    return Store().HasKey(key);
+}
+void PlayerPrefs::DeleteKey(std::string_view key) {
+    Store().DeleteKey(key);
+}
+void PlayerPrefs::DeleteAll() {
+    Store().DeleteAll();
+}
+void PlayerPrefs::Save() {
+    Store().Save();
+}
+
+}  // namespace engine
