@@ -1,0 +1,47 @@
+#pragma once
+// The engine's one shared random generator: whole numbers from half-open
+// ranges, floats from closed ranges, points in and on unit shapes, random
+// rotations and colours. Deterministic for a seed (InitState); seeded from
+// the system at start-up otherwise. Main thread only.
+
+#include <cstdint>
+
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/random/Xorshift128.h"
+
+namespace engine {
+
+class Random {
+public:
+    using State = Xorshift128::State;
+
+    static void InitState(int seed);
+    // Saving and restoring the state replays the same draws.
+    static State state();
+    static void SetState(const State& s);
+
+    // min <= result < maxExclusive; min itself when maxExclusive <= min.
+    static int Range(int min, int maxExclusive);
+    // Between min and max, both ends reachable; either may be the larger.
+    static float Range(float min, float max);
+    // 0 <= result <= 1.
+    static float value();
+
+    static Vector2 insideUnitCircle();
+    static Vector3 insideUnitSphere();
+    static Vector3 onUnitSphere();
+    // Uniformly distributed over all rotations.
+    static Quaternion rotation();
+    static Quaternion rotationUniform() { return rotation(); }
+    // Hue, saturation, value and alpha each drawn uniformly between their
+    // bounds (all 0..1).
+    static Color ColorHSV(float hueMin = 0.0f, float hueMax = 1.0f, float saturationMin = 0.0f,
+                          float saturationMax = 1.0f, float valueMin = 0.0f, float valueMax = 1.0f,
+                          float alphaMin = 1.0f, float alphaMax = 1.0f);
+
+private:
+    static Xorshift128& Generator();
+};
+
+}  // namespace engine
