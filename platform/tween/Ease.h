@@ -1,0 +1,69 @@
+#pragma once
+// The easing functions of the tween library: pure functions that map a
+// normalised time 0..1 to an eased fraction (0 at 0, 1 at 1; Back and Elastic
+// overshoot in between). Also the loop kinds and the names by which scene
+// files spell eases and loop types.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tween {
+
+enum class Ease : uint8_t {
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+};
+
+inline constexpr int kEaseCount = static_cast<int>(Ease::InOutBounce) + 1;
+
+// The ease every tween gets unless told otherwise: OutQuad, fast at the
+// start and settling gently, which suits UI movement. Sequences, delayed
+// calls and shakes run Linear by default, since their time is a schedule
+// rather than a movement.
+inline constexpr Ease kDefaultEase = Ease::OutQuad;
+
+// What happens when a loop ends and another follows. Restart jumps back to
+// the start value; Yoyo plays the next loop backwards; Incremental starts
+// the next loop from where the last one ended (each loop adds the change).
+enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
+
+// Eased fraction for time t. Values of t outside 0..1 are clamped.
+float Evaluate(Ease ease, float t);
+
+// Names as written in scene files ("OutQuad"); unknown names give nullopt.
+std::string_view EaseName(Ease ease);
+std::optional<Ease> EaseFromName(std::string_view name);
+std::string_view LoopTypeName(LoopType type);
+std::optional<LoopType> LoopTypeFromName(std::string_view name);
+
+}  // namespace tween
