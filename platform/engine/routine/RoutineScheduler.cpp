@@ -210,7 +210,10 @@ void RoutineScheduler::RunPass(detail::RoutinePhase phase) {
         Busy busy(*this);
         if (phase == detail::RoutinePhase::Frame) SweepOwnerless();
         std::vector<RoutineId>& live = waiting_[PhaseIndex(phase)];
-        pass_.swap(live);
+        // Copied, not swapped, so every list keeps its own capacity and a
+        // steady frame allocates nothing.
+        pass_.assign(live.begin(), live.end());
+        live.clear();
         for (size_t i = 0; i < pass_.size(); ++i) {
             RoutineId id = pass_[i];
             if (!IsWaitingIn(id, phase)) continue;
