@@ -76,6 +76,9 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, PrefsDura
         return out;
     }
     if (verdict != "ok") {
+        // The verdict spans lines; the log wants one.
+        for (char& c : verdict)
+            if (c == '\n') c = ' ';
         out.result = {SQLITE_CORRUPT, "integrity check failed: " + verdict};
         return out;
     }
