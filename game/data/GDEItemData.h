@@ -1,0 +1,48 @@
+#pragma once
+// An item record (schema "Item"): one paint, wheel set or side board of a
+// vehicle, keyed vehicle key + "_Paint1".."_Paint5", "_Borad1".."_Borad5"
+// or "_Wheel1".."_Wheel5". The game writes only `isunlcok`.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "game/data/GDEPropertyInterfaces.h"
+#include "gamedata/DataRecord.h"
+
+class GDEItemData : public gamedata::DataRecord,
+                    public IGDEPropertyIsunlcok,
+                    public IGDEPropertyMoney,
+                    public IGDEPropertyResouce,
+                    public IGDEPropertyIcon,
+                    public IGDEPropertyPaintcolor {
+public:
+    GDEItemData() = default;
+
+    bool isunlcok() const override { return _isunlcok; }
+    void set_isunlcok(bool value) override { SetValue(_isunlcok, value, "isunlcok"); }
+    // Price in coins.
+    int32_t money() const override { return _money; }
+    void set_money(int32_t value) override { SetValue(_money, value, "money"); }
+    // Texture name under "CarTex/".
+    const std::string& resouce() const override { return _resouce; }
+    void set_resouce(const std::string& value) override { SetValue(_resouce, value, "resouce"); }
+    // Icon sprite name under "Icon/".
+    const std::string& icon() const override { return _icon; }
+    void set_icon(const std::string& value) override { SetValue(_icon, value, "icon"); }
+    // Body colour of a paint, also the tint of its icon.
+    const engine::Color& paintcolor() const override { return _paintcolor; }
+    void set_paintcolor(const engine::Color& value) override {
+        SetValue(_paintcolor, value, "paintcolor");
+    }
+
+    void LoadFromDict(const std::string& dataKey, const gamedata::FieldDictionary& dict) override;
+    void LoadFromSavedData(const std::string& dataKey) override;
+
+private:
+    bool _isunlcok = false;
+    int32_t _money = 0;
+    std::string _resouce;
+    std::string _icon;
+    engine::Color _paintcolor;
+};

@@ -1,0 +1,23 @@
+#pragma once
+// An unlock-type record (schema "UnlockType"): one of the ways a vehicle or
+// a map can be unlocked. Its key ("Coin", "WatchAd", "CoinAndWatchAd",
+// "Gift") is what the unlock panel tests; the type name is display data.
+
+#include <string>
+
+#include "game/data/GDEPropertyInterfaces.h"
+#include "gamedata/DataRecord.h"
+
+class GDEUnlockTypeData : public gamedata::DataRecord, public IGDEPropertyTypeName {
+public:
+    GDEUnlockTypeData() = default;
+
+    const std::string& TypeName() const override { return _TypeName; }
+    void set_TypeName(const std::string& value) override { SetValue(_TypeName, value, "TypeName"); }
+
+    void LoadFromDict(const std::string& dataKey, const gamedata::FieldDictionary& dict) override;
+    void LoadFromSavedData(const std::string& dataKey) override;
+
+private:
+    std::string _TypeName;
+};
