@@ -55,6 +55,23 @@ std::string XdgFolder(const char* variable, const char* fallback) {
     return root + "/" + fallback + "/" + product;
 }
 
+// A refused link may carry line breaks; the log line must stay one line.
+std::string Printable(std::string_view text) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (char c : text) {
+        auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            out += "\\x";
+            out.push_back(hex[u >> 4]);
+            out.push_back(hex[u & 0xf]);
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 std::string WithoutTrailingSlash(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
@@ -160,7 +177,7 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 bool Application::OpenURL(std::string_view url) {
     std::string reason = UrlOpener::Check(url);
     if (!reason.empty()) {
-        Debug::LogWarning("OpenURL refused \"" + std::string(url) + "\": " + reason);
+        Debug::LogWarning("OpenURL refused \"" + Printable(url) + "\": " + reason);
         return false;
     }
     ApplicationState& s = State();

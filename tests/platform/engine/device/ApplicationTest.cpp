@@ -15,7 +15,8 @@ using ApplicationTest = enginetest::DeviceTest;
 
 struct UrlCase {
     const char* url;
-    const char* refusal;  // null: opened
+    const char* refusal;          // null: opened
+    const char* shown = nullptr;  // the link as the log shows it, when not as given
 };
 
 TEST_F(ApplicationTest, OpenURLOpensOnlyTheAllowedSchemes) {
@@ -34,7 +35,8 @@ TEST_F(ApplicationTest, OpenURLOpensOnlyTheAllowedSchemes) {
         {"file:///etc/passwd", "scheme \"file\" is not allowed"},
         {"javascript:alert(1)", "scheme \"javascript\" is not allowed"},
         {"intent://scan/#Intent;end", "scheme \"intent\" is not allowed"},
-        {"https://example.com/\n--new-window", "the link contains control characters"},
+        {"https://example.com/\n--new-window", "the link contains control characters",
+         "https://example.com/\\x0a--new-window"},
     };
     std::vector<std::string> opened;
     for (const UrlCase& c : cases) {
@@ -44,7 +46,8 @@ TEST_F(ApplicationTest, OpenURLOpensOnlyTheAllowedSchemes) {
         EXPECT_EQ(accepted, c.refusal == nullptr);
         if (c.refusal) {
             EXPECT_EQ(log.Lines(LogType::Warning),
-                      std::vector<std::string>{"OpenURL refused \"" + std::string(c.url) +
+                      std::vector<std::string>{"OpenURL refused \"" +
+                                               std::string(c.shown ? c.shown : c.url) +
                                                "\": " + c.refusal});
         } else {
             opened.push_back(c.url);
