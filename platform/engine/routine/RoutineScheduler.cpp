@@ -214,34 +214,41 @@ void RoutineScheduler::RunPass(detail::RoutinePhase phase) {
         // steady frame allocates nothing.
         pass_.assign(live.begin(), live.end());
         live.clear();
-        for (size_t i = 0; i < pass_.size(); ++i) {
-            RoutineId id = pass_[i];
-            if (!IsWaitingIn(id, phase)) continue;
-            if (!OwnerAlive(entries_[id.index])) {
-                Release(id.index);
-                continue;
-            }
-            bool ready = false;
-            try {
-                ready = Ready(entries_[id.index]);
-            } catch (const std::exception& e) {
-                Debug::LogException(e);
-                Release(id.index);
-                continue;
-            } catch (...) {
-                Debug::LogException("Unknown exception in a routine's wait condition");
-                Release(id.index);
-                continue;
-            }
-            if (ready) {
-                Resume(id.index);
-            } else {
-                live.push_back(id);
-            }
-        }
+        for (size_t i = 0; i < pass_.size(); ++i) Visit(pass_[i], phase, live);
         pass_.clear();
     }
     inPass_ = false;
+}
+
+void RoutineScheduler::Visit(RoutineId id, detail::RoutinePhase phase,
+                             std::vector<RoutineId>& live) {
+    if (!IsWaitingIn(id, phase)) return;
+    if (!OwnerAlive(entries_[id.index])) {
+        Release(id.index);
+        return;
+    }
+    bool ready = false;
+    try {
+        ready = Ready(entries_[id.index]);
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+        if (IsWaitingIn(id, phase)) Release(id.index);
+        return;
+    } catch (...) {
+        Debug::LogException("Unknown exception in a routine's wait condition");
+        if (IsWaitingIn(id, phase)) Release(id.index);
+        return;
+    }
+    // A condition is the caller's code: it may have stopped this routine or
+    // destroyed its owner.
+    if (!IsWaitingIn(id, phase)) return;
+    if (!ready) {
+        live.push_back(id);
+    } else if (!OwnerAlive(entries_[id.index])) {
+        Release(id.index);
+    } else {
+        Resume(id.index);
+    }
 }
 
 void RoutineScheduler::SweepOwnerless() {

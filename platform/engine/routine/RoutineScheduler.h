@@ -116,6 +116,7 @@ private:
     void Release(uint32_t slot);
     void Flush();
     void RunPass(detail::RoutinePhase phase);
+    void Visit(RoutineId id, detail::RoutinePhase phase, std::vector<RoutineId>& live);
     void SweepOwnerless();
     bool IsWaitingIn(RoutineId id, detail::RoutinePhase phase) const;
     bool Ready(Entry& entry);

@@ -209,6 +209,27 @@ TEST_F(RoutineSchedulerTest, RoutineStartedDuringAPassWaitsForTheNextOne) {
     EXPECT_EQ(childResumed, 1);
 }
 
+TEST_F(RoutineSchedulerTest, AConditionThatEndsItsOwnRoutineIsNotResumed) {
+    bool stopDestroyed = false, killDestroyed = false;
+    int resumed = 0;
+    RoutineId stopper;
+    stopper = sched.Start(owner.get(), GuardedWait(engine::WaitUntil{[&] {
+                                                       sched.Stop(stopper);
+                                                       return true;
+                                                   }},
+                                                   &stopDestroyed, &resumed));
+    auto doomed = std::make_unique<Owner>();
+    RoutineId killer = sched.Start(doomed.get(), GuardedWait(engine::WaitUntil{[&] {
+                                                                 doomed.reset();
+                                                                 return true;
+                                                             }},
+                                                             &killDestroyed, &resumed));
+    Frame();
+    EXPECT_EQ(resumed, 0);
+    EXPECT_TRUE(stopDestroyed && killDestroyed);
+    EXPECT_FALSE(sched.IsRunning(stopper) || sched.IsRunning(killer));
+}
+
 Routine Throws(bool* destroyed, bool wait) {
     Guard guard{destroyed};
     if (wait) co_await engine::NextFrame{};
