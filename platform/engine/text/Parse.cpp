@@ -59,7 +59,7 @@ bool ParseFloating(std::string_view s, T& out) {
         out = std::numeric_limits<T>::quiet_NaN();
         return true;
     }
-    // Digit groups may only appear before the point, between digits.
+    // Digit groups may only appear before the point.
     std::string plain;
     plain.reserve(s.size());
     bool seenPoint = false, seenExponent = false;
@@ -68,9 +68,12 @@ bool ParseFloating(std::string_view s, T& out) {
         if (c == '.') seenPoint = true;
         if (c == 'e' || c == 'E') seenExponent = true;
         if (c == ',') {
-            bool between = i > 0 && i + 1 < s.size() && s[i - 1] >= '0' && s[i - 1] <= '9' &&
-                           s[i + 1] >= '0' && s[i + 1] <= '9';
-            if (!between || seenPoint || seenExponent) return false;
+            // A group is exactly three digits, so a decimal comma ("0,5")
+            // is refused rather than read as 5.
+            auto digit = [&](size_t k) { return k < s.size() && s[k] >= '0' && s[k] <= '9'; };
+            bool group = i > 0 && digit(i - 1) && digit(i + 1) && digit(i + 2) && digit(i + 3) &&
+                         !digit(i + 4);
+            if (!group || seenPoint || seenExponent) return false;
             continue;
         }
         if (c == '+' && i > 0 && (s[i - 1] == 'e' || s[i - 1] == 'E')) continue;

@@ -12,7 +12,8 @@ namespace engine::text {
 // Decimal digits only; "1.5", "1e3" and "" are refused.
 bool TryParseInt(std::string_view s, int& out);
 bool TryParseLong(std::string_view s, int64_t& out);
-// Also accepts ',' digit groups before the point, an exponent ("1E-05"),
+// Also accepts ',' groups of three digits before the point ("1,234.5"; a
+// decimal comma as in "0,5" is refused), an exponent ("1E-05"),
 // "Infinity", "-Infinity" and "NaN". Values beyond the float range are
 // refused rather than turned into infinities.
 bool TryParseFloat(std::string_view s, float& out);
