@@ -252,7 +252,8 @@ void TweenPlayer::RenderAt(uint32_t index, int32_t loop, float t) {
             break;
         }
         case Kind::Sequence:
-            DriveSequence(index, loop, std::clamp(e, 0.0f, 1.0f) * hot.duration);
+            if (!(e > 0)) e = 0;  // a custom ease may give NaN
+            DriveSequence(index, loop, std::min(e, 1.0f) * hot.duration);
             break;
         case Kind::Call:
             break;
@@ -339,13 +340,35 @@ float TweenPlayer::SequenceLength(uint32_t index) const {
 namespace tween::detail {
 
 void TweenPlayer::DriveSequence(uint32_t index, int32_t pass, float position) {
-    Hot& hot = pool_.HotAt(index);
     Cold& cold = pool_.ColdAt(index);
     if (pass != cold.lastPass) BeginPass(index, pass);
+    if (position < cold.lastPosition) {
+        DriveRange(index, position, false);
+        return;
+    }
+    // Going forwards, stop at every callback and member end on the way, so a
+    // long frame runs callbacks and completions in the order of their times.
+    while (true) {
+        float next = position;
+        for (const detail::Step& step : cold.steps) {
+            float at = step.start;
+            if (step.child.generation != 0) {
+                if (!pool_.IsLive(step.child)) continue;
+                at += FullLength(step.child.index);
+            }
+            if (at > cold.lastPosition && at < next) next = at;
+        }
+        if (!DriveRange(index, next, true)) return;
+        if (next >= position) return;
+    }
+}
+
+bool TweenPlayer::DriveRange(uint32_t index, float position, bool forward) {
+    Hot& hot = pool_.HotAt(index);
+    Cold& cold = pool_.ColdAt(index);
     // Members and callbacks run in time order going forwards and in reverse
     // going backwards, so each member starts from where the one before it
     // left the value.
-    bool forward = position >= cold.lastPosition;
     size_t count = cold.steps.size();
     for (size_t k = 0; k < count; ++k) {
         const detail::Step& step = cold.steps[forward ? k : count - 1 - k];
@@ -355,9 +378,11 @@ void TweenPlayer::DriveSequence(uint32_t index, int32_t pass, float position) {
         } else {
             DriveMember(step.child, position - step.start, forward);
         }
-        if (!Live(index) || hot.phase == Phase::Waiting) return;
+        // Killed, or rewound by one of its own callbacks.
+        if (!Live(index) || hot.phase == Phase::Waiting) return false;
     }
     cold.lastPosition = position;
+    return true;
 }
 
 void TweenPlayer::BeginPass(uint32_t index, int32_t pass) {

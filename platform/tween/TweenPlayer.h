@@ -49,6 +49,9 @@ private:
     void Write(Hot& hot, const float* value);
 
     void DriveSequence(uint32_t index, int32_t pass, float position);
+    // Drives every step from the last position to `position`; false when the
+    // sequence was ended or rewound meanwhile.
+    bool DriveRange(uint32_t index, float position, bool forward);
     void DriveMember(Key member, float local, bool forward);
     void BeginPass(uint32_t index, int32_t pass);
     void ResetMembers(uint32_t index);
