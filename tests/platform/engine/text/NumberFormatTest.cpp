@@ -124,6 +124,8 @@ TEST(NumberFormat, IgnoresTheProcessLocale) {
     }
     if (!found) GTEST_SKIP() << "no locale with a ',' decimal separator installed";
     std::locale previous = std::locale::global(std::locale(found));
+    // The locale really uses a decimal comma, so the case means something.
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
     EXPECT_EQ(ToString(0.5f), "0.5");
     EXPECT_EQ(ToString(1234.5, "N1"), "1,234.5");
     EXPECT_EQ(ToString(3.14159, "F2"), "3.14");
