@@ -7,7 +7,9 @@ ObjectTable& ObjectTable::Instance() {
     return table;
 }
 
-ObjectTable::ObjectTable() { slots_.resize(1); }
+ObjectTable::ObjectTable() {
+    slots_.resize(1);
+}
 
 Handle ObjectTable::Register(Object* object) {
     uint32_t index;
@@ -45,6 +47,42 @@ Object::Object() {
     instanceId_ = ++nextInstanceId;
 }
 
-Object::~Object() { ObjectTable::Instance().Unregister(handle_); }
+Object::~Object() {
+    ObjectTable::Instance().Unregister(handle_);
+}
+
+}  // namespace engine
+
+// Object's static helpers act on the current world.
+#include "engine/core/LifeCycle.h"
+#include "engine/core/World.h"
+#include "engine/log/Debug.h"
+
+namespace engine {
+
+void Object::Destroy(const Object* object, float delay) {
+    if (World* w = World::Current()) w->lifeCycle().Destroy(const_cast<Object*>(object), delay);
+}
+
+void Object::DestroyImmediate(const Object* object) {
+    if (World* w = World::Current()) w->lifeCycle().DestroyImmediate(const_cast<Object*>(object));
+}
+
+void Object::DontDestroyOnLoad(const Object* object) {
+    World* w = World::Current();
+    if (!w || !object) return;
+    auto* go = dynamic_cast<GameObject*>(const_cast<Object*>(object));
+    if (!go) {
+        if (auto* c = dynamic_cast<const Component*>(object)) go = c->gameObject();
+    }
+    if (!go) return;
+    if (go->parent()) {
+        Debug::LogWarning(
+            "DontDestroyOnLoad only works for root GameObjects or components on root "
+            "GameObjects.");
+        return;
+    }
+    w->MoveGameObjectToScene(go, w->PersistentScene());
+}
 
 }  // namespace engine

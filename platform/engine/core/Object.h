@@ -19,6 +19,11 @@ struct Handle {
 };
 
 class Object;
+template <class T>
+class Ref;
+class Transform;
+struct Vector3;
+struct Quaternion;
 
 // Slot table behind Ref<T>. Lookups check range, liveness and generation in
 // every build; a stale handle resolves to nullptr.
@@ -55,8 +60,10 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    const std::string& GetName() const { return name_; }
+    // Components answer with their object's name.
+    virtual const std::string& GetName() const { return name_; }
     virtual void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& name() const { return GetName(); }
     // Stable for the object's life and never reused within a run.
     int32_t GetInstanceID() const { return instanceId_; }
     Handle GetHandle() const { return handle_; }
@@ -65,6 +72,44 @@ public:
     // object still lives until the end of the frame.
     bool IsDestroyRequested() const { return destroyRequested_; }
     void MarkDestroyRequested() { destroyRequested_ = true; }
+
+    // Destroys a GameObject (with its children and components) or a
+    // component at the end of the frame, or after `delay` scaled seconds.
+    static void Destroy(const Object* object, float delay = 0.0f);
+    template <class T>
+    static void Destroy(const Ref<T>& object, float delay = 0.0f);
+    // Destroys at once, hooks included. A hook may destroy its own
+    // component this way as long as it touches no member afterwards.
+    static void DestroyImmediate(const Object* object);
+    template <class T>
+    static void DestroyImmediate(const Ref<T>& object);
+    // Moves a root object (or a component's root object) to the persistent
+    // scene, which survives scene loads.
+    static void DontDestroyOnLoad(const Object* object);
+
+    // Copies a GameObject hierarchy, or the hierarchy of a component's
+    // object (returning the copy's matching component). Field values are
+    // copied; references into the copied hierarchy point at the copies,
+    // references elsewhere stay. The copy's name gets "(Clone)".
+    template <class T>
+    static T* Instantiate(const T* original);
+    template <class T>
+    static T* Instantiate(const Ref<T>& original);
+    // Under `parent`; the copy keeps its local pose unless
+    // instantiateInWorldSpace, which keeps its world pose.
+    template <class T>
+    static T* Instantiate(const T* original, Transform* parent,
+                          bool instantiateInWorldSpace = false);
+    template <class T>
+    static T* Instantiate(const T* original, const Vector3& position, const Quaternion& rotation,
+                          Transform* parent = nullptr);
+
+    // Components of type T (or GameObjects when T is GameObject) of the
+    // loaded scenes, in creation order.
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false);
 
 private:
     std::string name_;

@@ -1,0 +1,210 @@
+#pragma once
+// The generic halves of TypeRegistry: how a field of C++ type V becomes a
+// FieldInfo (value, single reference or reference list), and how a method
+// argument of C++ type A is taken out of a MethodArg.
+
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/MethodArg.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/log/Debug.h"
+
+namespace engine::detail {
+
+template <class V>
+concept JsonConvertible = requires(nlohmann::json& j, const nlohmann::json& cj, const V& cv, V& v) {
+    nlohmann::adl_serializer<V>::to_json(j, cv);
+    nlohmann::adl_serializer<V>::from_json(cj, v);
+};
+
+template <class V>
+struct FieldShape {
+    static constexpr FieldKind kind = FieldKind::Value;
+};
+template <class X>
+struct FieldShape<Ref<X>> {
+    static constexpr FieldKind kind = FieldKind::Reference;
+    using Target = X;
+};
+template <class X>
+struct FieldShape<std::vector<Ref<X>>> {
+    static constexpr FieldKind kind = FieldKind::ReferenceList;
+    using Target = X;
+};
+
+inline void LogFieldError(const std::string& field, const std::string& what) {
+    Debug::LogError("Field '" + field + "': " + what);
+}
+
+template <class T, class V>
+FieldInfo MakeField(std::string name, std::function<V(const T&)> get,
+                    std::function<void(T&, const V&)> set) {
+    static_assert(!std::is_pointer_v<V>,
+                  "store references to engine objects as Ref<T>, never raw pointers");
+    using Shape = FieldShape<V>;
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = Shape::kind;
+    f.valueType = &typeid(V);
+    auto self = [](const Component& c) -> const T& { return static_cast<const T&>(c); };
+    auto selfMut = [](Component& c) -> T& { return static_cast<T&>(c); };
+
+    if constexpr (Shape::kind == FieldKind::Value) {
+        f.copy = [get, set, self, selfMut](const Component& from, Component& to,
+                                           const ObjectRemap&) {
+            set(selfMut(to), get(self(from)));
+        };
+        if constexpr (JsonConvertible<V>) {
+            f.toJson = [get, self](const Component& c, FieldRefMapper*) {
+                return nlohmann::json(get(self(c)));
+            };
+            f.fromJson = [get, set, selfMut, self, fieldName = f.name](
+                             Component& c, const nlohmann::json& j, FieldRefMapper*) {
+                try {
+                    V value = get(self(c));  // missing parts of a value keep their defaults
+                    nlohmann::adl_serializer<V>::from_json(j, value);
+                    set(selfMut(c), value);
+                    return true;
+                } catch (const nlohmann::json::exception& e) {
+                    LogFieldError(fieldName,
+                                  std::string("cannot read ") + j.dump() + ": " + e.what());
+                    return false;
+                }
+            };
+        } else {
+            f.toJson = [](const Component&, FieldRefMapper*) { return nlohmann::json(); };
+            f.fromJson = [fieldName = f.name](Component&, const nlohmann::json&, FieldRefMapper*) {
+                LogFieldError(fieldName, "has no file form");
+                return false;
+            };
+        }
+    } else {
+        using X = typename Shape::Target;
+        f.targetType = &typeid(X);
+        f.acceptsTarget = [](const Object* o) { return dynamic_cast<const X*>(o) != nullptr; };
+        auto toRef = [](Object* o) { return Ref<X>(dynamic_cast<X*>(o)); };
+        if constexpr (Shape::kind == FieldKind::Reference) {
+            f.getTargets = [get, self](const Component& c) {
+                return std::vector<Object*>{get(self(c)).Get()};
+            };
+            f.setTargets = [set, selfMut, toRef](Component& c, const std::vector<Object*>& t) {
+                set(selfMut(c), t.empty() ? Ref<X>() : toRef(t.front()));
+            };
+            f.copy = [get, set, self, selfMut, toRef](const Component& from, Component& to,
+                                                      const ObjectRemap& remap) {
+                Object* target = get(self(from)).Get();
+                set(selfMut(to), target ? toRef(remap.Map(target)) : Ref<X>());
+            };
+        } else {
+            f.getTargets = [get, self](const Component& c) {
+                std::vector<Object*> out;
+                for (const Ref<X>& r : get(self(c))) out.push_back(r.Get());
+                return out;
+            };
+            f.setTargets = [set, selfMut, toRef](Component& c, const std::vector<Object*>& t) {
+                V list;
+                list.reserve(t.size());
+                for (Object* o : t) list.push_back(toRef(o));
+                set(selfMut(c), list);
+            };
+            f.copy = [get, set, self, selfMut, toRef](const Component& from, Component& to,
+                                                      const ObjectRemap& remap) {
+                V list = get(self(from));
+                for (Ref<X>& r : list) {
+                    Object* target = r.Get();
+                    r = target ? toRef(remap.Map(target)) : Ref<X>();
+                }
+                set(selfMut(to), list);
+            };
+        }
+        // Reference fields go through the file's mapper in both directions.
+        f.toJson = [getTargets = f.getTargets, kind = f.kind](const Component& c,
+                                                              FieldRefMapper* mapper) {
+            std::vector<Object*> targets = getTargets(c);
+            auto one = [mapper](Object* o) {
+                return (mapper && o) ? mapper->WriteRef(o) : nlohmann::json();
+            };
+            if (kind == FieldKind::Reference) return one(targets.empty() ? nullptr : targets[0]);
+            nlohmann::json array = nlohmann::json::array();
+            for (Object* o : targets) array.push_back(one(o));
+            return array;
+        };
+        f.fromJson = [setTargets = f.setTargets, kind = f.kind, fieldName = f.name](
+                         Component& c, const nlohmann::json& j, FieldRefMapper* mapper) {
+            if (!mapper) return false;
+            const std::type_info& probe = typeid(X);
+            std::vector<Object*> targets;
+            if (kind == FieldKind::Reference) {
+                targets.push_back(j.is_null() ? nullptr : mapper->ReadRef(j, probe));
+            } else {
+                if (!j.is_array()) {
+                    LogFieldError(fieldName, "expected a list of references, got " + j.dump());
+                    return false;
+                }
+                for (const auto& item : j) {
+                    targets.push_back(item.is_null() ? nullptr : mapper->ReadRef(item, probe));
+                }
+            }
+            setTargets(c, targets);
+            return true;
+        };
+    }
+    return f;
+}
+
+template <class A>
+struct MethodArgTraits;
+template <>
+struct MethodArgTraits<std::monostate> {
+    static constexpr MethodArgKind kind = MethodArgKind::None;
+};
+template <>
+struct MethodArgTraits<std::string> {
+    static constexpr MethodArgKind kind = MethodArgKind::String;
+    static const std::string& Get(const MethodArg& a) { return std::get<std::string>(a); }
+};
+template <>
+struct MethodArgTraits<std::string_view> {
+    static constexpr MethodArgKind kind = MethodArgKind::String;
+    static std::string_view Get(const MethodArg& a) { return std::get<std::string>(a); }
+};
+template <>
+struct MethodArgTraits<int> {
+    static constexpr MethodArgKind kind = MethodArgKind::Int;
+    static int Get(const MethodArg& a) { return std::get<int>(a); }
+};
+template <>
+struct MethodArgTraits<float> {
+    static constexpr MethodArgKind kind = MethodArgKind::Float;
+    static float Get(const MethodArg& a) {
+        if (auto* i = std::get_if<int>(&a)) return static_cast<float>(*i);
+        return std::get<float>(a);
+    }
+};
+template <>
+struct MethodArgTraits<bool> {
+    static constexpr MethodArgKind kind = MethodArgKind::Bool;
+    static bool Get(const MethodArg& a) { return std::get<bool>(a); }
+};
+template <class X>
+struct MethodArgTraits<Ref<X>> {
+    static constexpr MethodArgKind kind = MethodArgKind::Object;
+    static Ref<X> Get(const MethodArg& a) {
+        return Ref<X>(dynamic_cast<X*>(std::get<Ref<Object>>(a).Get()));
+    }
+};
+template <class X>
+struct MethodArgTraits<X*> {
+    static_assert(std::is_base_of_v<Object, X>, "pointer arguments must be engine objects");
+    static constexpr MethodArgKind kind = MethodArgKind::Object;
+    static X* Get(const MethodArg& a) { return dynamic_cast<X*>(std::get<Ref<Object>>(a).Get()); }
+};
+
+}  // namespace engine::detail

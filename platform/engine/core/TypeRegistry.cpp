@@ -1,0 +1,151 @@
+#include "engine/core/TypeRegistry.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+#include "engine/log/Debug.h"
+
+namespace engine {
+
+const std::vector<const FieldInfo*>& TypeInfo::AllFields() const {
+    if (!allFieldsValid_) {
+        allFields_.clear();
+        std::vector<const TypeInfo*> chain;
+        for (const TypeInfo* t = this; t; t = t->base) chain.push_back(t);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            for (const FieldInfo& f : (*it)->fields) allFields_.push_back(&f);
+        }
+        allFieldsValid_ = true;
+    }
+    return allFields_;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
+    for (const FieldInfo* f : AllFields()) {
+        if (f->name == fieldName) return f;
+    }
+    return nullptr;
+}
+
+void TypeInfo::FindMethods(std::string_view methodName, std::vector<const MethodInfo*>& out) const {
+    for (const TypeInfo* t = this; t; t = t->base) {
+        for (const MethodInfo& m : t->methods) {
+            if (m.name == methodName) out.push_back(&m);
+        }
+    }
+}
+
+bool TypeInfo::IsA(const TypeInfo* other) const {
+    for (const TypeInfo* t = this; t; t = t->base) {
+        if (t == other) return true;
+    }
+    return false;
+}
+
+TypeInfo& TypeRegistry::Begin(std::string name, const std::type_info& type,
+                              const std::type_info& base, const ComponentTraits& traits) {
+    TypeInfo* info = nullptr;
+    if (auto it = byName_.find(name); it != byName_.end()) {
+        info = it->second;
+        *info = TypeInfo{};
+    } else if (auto byType = byType_.find(std::type_index(type)); byType != byType_.end()) {
+        // The same class under a new name: the old name goes.
+        info = byType->second;
+        byName_.erase(info->name);
+        *info = TypeInfo{};
+    } else {
+        types_.push_back(std::make_unique<TypeInfo>());
+        info = types_.back().get();
+    }
+    info->name = name;
+    info->traits = &traits;
+    const TypeInfo* baseInfo = Find(base);
+    if (baseInfo) {
+        info->base = baseInfo;
+        info->baseName = baseInfo->name;
+    } else if (base != typeid(Component)) {
+        Debug::LogError("Type '" + name + "' is registered before its base type.");
+    } else {
+        info->baseName = "Component";
+    }
+    byName_[name] = info;
+    byType_[std::type_index(type)] = info;
+    InvalidateCaches();
+    return *info;
+}
+
+void TypeRegistry::InvalidateCaches() {
+    for (auto& t : types_) t->allFieldsValid_ = false;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(const std::type_info& type) const {
+    auto it = byType_.find(std::type_index(type));
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::TypeOf(const Component& component) const {
+    return Find(typeid(component));
+}
+
+std::string TypeRegistry::TypeNameOf(const Component& component) const {
+    if (const TypeInfo* info = TypeOf(component)) return info->name;
+    int status = 0;
+    const char* mangled = typeid(component).name();
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = (status == 0 && demangled) ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+    std::vector<const TypeInfo*> out;
+    for (const auto& t : types_) {
+        if (!t->name.empty()) out.push_back(t.get());
+    }
+    return out;
+}
+
+const MethodInfo* TypeRegistry::FindMethod(const Component& target, std::string_view method,
+                                           MethodArgKind arg) const {
+    const TypeInfo* info = TypeOf(target);
+    if (!info) return nullptr;
+    std::vector<const MethodInfo*> candidates;
+    info->FindMethods(method, candidates);
+    for (const MethodInfo* m : candidates) {
+        if (m->arg == arg) return m;
+    }
+    if (arg == MethodArgKind::Int) {
+        for (const MethodInfo* m : candidates) {
+            if (m->arg == MethodArgKind::Float) return m;
+        }
+    }
+    for (const MethodInfo* m : candidates) {
+        if (m->arg == MethodArgKind::None) return m;
+    }
+    return nullptr;
+}
+
+bool TypeRegistry::HasMethod(const Component& target, std::string_view method) const {
+    const TypeInfo* info = TypeOf(target);
+    if (!info) return false;
+    std::vector<const MethodInfo*> candidates;
+    info->FindMethods(method, candidates);
+    return !candidates.empty();
+}
+
+CallResult TypeRegistry::Call(Component& target, std::string_view method,
+                              const MethodArg& arg) const {
+    if (const MethodInfo* m = FindMethod(target, method, KindOf(arg))) {
+        m->call(target, arg);
+        return CallResult::Called;
+    }
+    return HasMethod(target, method) ? CallResult::WrongArgument : CallResult::NoMethod;
+}
+
+}  // namespace engine
