@@ -25,10 +25,12 @@ struct Rect {
         return {xmin, ymin, xmax - xmin, ymax - ymin};
     }
 
-    constexpr float xMin() const { return Mathf::Min(x, x + width); }
-    constexpr float xMax() const { return Mathf::Max(x, x + width); }
-    constexpr float yMin() const { return Mathf::Min(y, y + height); }
-    constexpr float yMax() const { return Mathf::Max(y, y + height); }
+    // Raw edges: with a negative width xMax is left of xMin, and such a
+    // rect contains and overlaps nothing.
+    constexpr float xMin() const { return x; }
+    constexpr float xMax() const { return x + width; }
+    constexpr float yMin() const { return y; }
+    constexpr float yMax() const { return y + height; }
     // Moving one edge keeps the opposite one where it is.
     constexpr void SetXMin(float v) {
         float old = x + width;

@@ -26,6 +26,7 @@ TEST(Rect, EdgesAndContainment) {
     for (const Case& c : cases) EXPECT_EQ(r.Contains(c.p), c.inside) << c.p.x << "," << c.p.y;
     EXPECT_TRUE(r.Overlaps(Rect(39, 59, 5, 5)));
     EXPECT_FALSE(r.Overlaps(Rect(40, 20, 5, 5)));  // touching only
+    EXPECT_FALSE(Rect(10, 10, -5, 5).Contains(Vector2(7, 12)));
     Rect moved = r;
     moved.SetXMin(0);
     EXPECT_FLOAT_EQ(moved.width, 40);
