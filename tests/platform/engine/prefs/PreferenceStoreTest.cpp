@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <set>
 
 #include "engine/log/Debug.h"
@@ -177,6 +178,10 @@ struct Damage {
     const char* name;
     void (*apply)(const TempFolder& folder, const std::string& path);
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
 
 void WriteGarbage(const TempFolder& folder, const std::string&) {
     std::string bytes;
