@@ -137,52 +137,39 @@ float InOutBounce(float t) {
                     : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
 }
 
-struct EaseEntry {
-    std::string_view name;
-    float (*fn)(float);
+// Both tables are indexed by the enum; the static_asserts keep them in step.
+constexpr std::array<std::string_view, kEaseCount> kNames = {
+    "Linear",      "InSine",    "OutSine",    "InOutSine",    "InQuad",   "OutQuad",
+    "InOutQuad",   "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",  "OutQuart",
+    "InOutQuart",  "InQuint",   "OutQuint",   "InOutQuint",   "InExpo",   "OutExpo",
+    "InOutExpo",   "InCirc",    "OutCirc",    "InOutCirc",    "InBack",   "OutBack",
+    "InOutBack",   "InElastic", "OutElastic", "InOutElastic", "InBounce", "OutBounce",
+    "InOutBounce",
 };
-
-// Indexed by the enum; the static_assert below keeps the two in step.
-constexpr std::array<EaseEntry, kEaseCount> kEases = {{
-    {"Linear", Linear},           {"InSine", InSine},
-    {"OutSine", OutSine},         {"InOutSine", InOutSine},
-    {"InQuad", InQuad},           {"OutQuad", OutQuad},
-    {"InOutQuad", InOutQuad},     {"InCubic", InPow<3>},
-    {"OutCubic", OutPow<3>},      {"InOutCubic", InOutPow<3>},
-    {"InQuart", InPow<4>},        {"OutQuart", OutPow<4>},
-    {"InOutQuart", InOutPow<4>},  {"InQuint", InPow<5>},
-    {"OutQuint", OutPow<5>},      {"InOutQuint", InOutPow<5>},
-    {"InExpo", InExpo},           {"OutExpo", OutExpo},
-    {"InOutExpo", InOutExpo},     {"InCirc", InCirc},
-    {"OutCirc", OutCirc},         {"InOutCirc", InOutCirc},
-    {"InBack", InBack},           {"OutBack", OutBack},
-    {"InOutBack", InOutBack},     {"InElastic", InElastic},
-    {"OutElastic", OutElastic},   {"InOutElastic", InOutElastic},
-    {"InBounce", InBounce},       {"OutBounce", OutBounce},
-    {"InOutBounce", InOutBounce},
-}};
-static_assert(kEases.back().name == "InOutBounce");
+static_assert(kNames.back() == "InOutBounce");
 
 constexpr std::array<std::string_view, 3> kLoopTypes = {"Restart", "Yoyo", "Incremental"};
 
 }  // namespace
 
-float Evaluate(Ease ease, float t) {
-    if (!(t > 0.0f)) t = 0.0f;  // also catches NaN
-    if (t > 1.0f) t = 1.0f;
-    auto index = static_cast<size_t>(ease);
-    if (index >= kEases.size()) return t;
-    return kEases[index].fn(t);
+namespace detail {
+float (*const kEaseFunctions[kEaseCount])(float) = {
+    Linear,    InSine,      OutSine,     InOutSine, InQuad,    OutQuad,     InOutQuad,
+    InPow<3>,  OutPow<3>,   InOutPow<3>, InPow<4>,  OutPow<4>, InOutPow<4>, InPow<5>,
+    OutPow<5>, InOutPow<5>, InExpo,      OutExpo,   InOutExpo, InCirc,      OutCirc,
+    InOutCirc, InBack,      OutBack,     InOutBack, InElastic, OutElastic,  InOutElastic,
+    InBounce,  OutBounce,   InOutBounce,
+};
 }
 
 std::string_view EaseName(Ease ease) {
     auto index = static_cast<size_t>(ease);
-    return index < kEases.size() ? kEases[index].name : std::string_view{};
+    return index < kNames.size() ? kNames[index] : std::string_view{};
 }
 
 std::optional<Ease> EaseFromName(std::string_view name) {
-    for (size_t i = 0; i < kEases.size(); ++i) {
-        if (kEases[i].name == name) return static_cast<Ease>(i);
+    for (size_t i = 0; i < kNames.size(); ++i) {
+        if (kNames[i] == name) return static_cast<Ease>(i);
     }
     return std::nullopt;
 }

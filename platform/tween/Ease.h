@@ -57,8 +57,17 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 // the next loop from where the last one ended (each loop adds the change).
 enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
 
+namespace detail {
+extern float (*const kEaseFunctions[kEaseCount])(float);
+}
+
 // Eased fraction for time t. Values of t outside 0..1 are clamped.
-float Evaluate(Ease ease, float t);
+inline float Evaluate(Ease ease, float t) {
+    if (!(t > 0.0f)) t = 0.0f;  // also catches NaN
+    if (t > 1.0f) t = 1.0f;
+    auto index = static_cast<unsigned>(ease);
+    return index < static_cast<unsigned>(kEaseCount) ? detail::kEaseFunctions[index](t) : t;
+}
 
 // Names as written in scene files ("OutQuad"); unknown names give nullopt.
 std::string_view EaseName(Ease ease);

@@ -103,7 +103,7 @@ Tween TweenManager::MakeValue(int dims, std::function<void(float*)> getter,
     Tween tween = Make(Kind::Value);
     Hot& hot = pool_.HotAt(tween.Slot());
     hot.dims = static_cast<uint8_t>(std::clamp(dims, 1, 4));
-    for (int i = 0; i < hot.dims; ++i) hot.value[i] = end[i];
+    for (int i = 0; i < hot.dims; ++i) pool_.ColdAt(tween.Slot()).value[i] = end[i];
     hot.duration = NonNegative(duration);
     hot.setter = std::move(setter);
     pool_.ColdAt(tween.Slot()).getter = std::move(getter);

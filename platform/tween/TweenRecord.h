@@ -24,8 +24,9 @@ enum class Kind : uint8_t { Value, Rotation, Shake, Sequence, Call };
 // (auto-kill off). Dead: killed; the slot is released at the next collect.
 enum class Phase : uint8_t { Free, Waiting, Playing, Finished, Dead };
 
-struct Hot {
-    uint32_t generation = 1;
+// Laid out so that a value tween moving within a loop reads only the first
+// cache line and its setter from the second.
+struct alignas(64) Hot {
     Phase phase = Phase::Free;
     Kind kind = Kind::Value;
     uint8_t dims = 1;
@@ -39,19 +40,21 @@ struct Hot {
     bool hasOnUpdate = false;
     bool hasCurve = false;
     bool captured = false;  // start values taken (happens once, when the delay first ends)
-    int32_t loops = 1;      // -1: endless
     int32_t completedLoops = 0;
-    float delay = 0;
-    float delayElapsed = 0;
     float duration = 0;
     float loopElapsed = 0;
-    engine::Handle target;
-    uint32_t parent = 0;  // pool index + 1 of the owning sequence; 0 for none
     float start[4] = {0, 0, 0, 0};
     float end[4] = {0, 0, 0, 0};
-    float value[4] = {0, 0, 0, 0};  // the end value as given (an offset when relative)
+    uint32_t parent = 0;  // pool index + 1 of the owning sequence; 0 for none
+    // second cache line
     std::function<void(const float*)> setter;
+    engine::Handle target;
+    uint32_t generation = 1;
+    int32_t loops = 1;  // -1: endless
+    float delay = 0;
+    float delayElapsed = 0;
 };
+static_assert(sizeof(Hot) == 128, "two cache lines per tween");
 
 // Key of a pooled record as seen from outside: index plus generation.
 struct Key {
@@ -72,7 +75,8 @@ struct Cold {
     std::function<void()> onStepComplete;
     std::function<void()> onComplete;
     std::function<void()> onKill;
-    std::function<void()> action;  // the body of a delayed call
+    std::function<void()> action;   // the body of a delayed call
+    float value[4] = {0, 0, 0, 0};  // the end value as given (an offset when relative)
     TweenId id;
     std::function<float(float)> curve;  // custom ease (an animation curve), used when hasCurve
     std::vector<float> shake;           // 3 floats per waypoint, the last one back at zero
