@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "engine/time/Time.h"
@@ -27,6 +28,13 @@ struct Mathf {
     static constexpr float Max(float a, float b) { return a > b ? a : b; }
     static constexpr int Min(int a, int b) { return a < b ? a : b; }
     static constexpr int Max(int a, int b) { return a > b ? a : b; }
+    // Of a list; 0 for an empty one.
+    static float Min(std::initializer_list<float> values) {
+        return values.size() == 0 ? 0.0f : std::min(values);
+    }
+    static float Max(std::initializer_list<float> values) {
+        return values.size() == 0 ? 0.0f : std::max(values);
+    }
     static float Sqrt(float f) { return std::sqrt(f); }
     static float Pow(float f, float p) { return std::pow(f, p); }
     static float Exp(float p) { return std::exp(p); }

@@ -97,6 +97,8 @@ TEST(Mathf, Approximately) {
     EXPECT_FALSE(Mathf::Approximately(1.0f, 1.001f));
     EXPECT_TRUE(Mathf::Approximately(0.0f, 0.0f));
     EXPECT_TRUE(Mathf::Approximately(1e6f, 1e6f + 0.5f));
+    EXPECT_EQ(Mathf::Max({3.0f, 9.0f, -1.0f}), 9.0f);
+    EXPECT_EQ(Mathf::Min({3.0f, 9.0f, -1.0f}), -1.0f);
 }
 
 }  // namespace

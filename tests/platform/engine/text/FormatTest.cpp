@@ -27,6 +27,7 @@ TEST(Format, CompositeItems) {
 }
 
 TEST(Format, BadItemsAreLoggedAndKept) {
+    bool console = Debug::ConsoleEnabled();
     Debug::SetConsoleEnabled(false);
     CapturedLog log;
     EXPECT_EQ(Format("{0} {2}", 1, 2), "1 {2}");
@@ -34,6 +35,7 @@ TEST(Format, BadItemsAreLoggedAndKept) {
     EXPECT_EQ(Format("{x}", 1), "{x}");
     ASSERT_EQ(log.Lines(LogType::Error).size(), 3u);
     EXPECT_EQ(log.Lines(LogType::Error)[0], "Format: no argument for {2} in \"{0} {2}\"");
+    Debug::SetConsoleEnabled(console);
 }
 
 }  // namespace
