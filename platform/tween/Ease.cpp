@@ -149,6 +149,14 @@ constexpr std::array<std::string_view, kEaseCount> kNames = {
 static_assert(kNames.back() == "InOutBounce");
 
 constexpr std::array<std::string_view, 3> kLoopTypes = {"Restart", "Yoyo", "Incremental"};
+constexpr std::array<std::string_view, 2> kRotateModes = {"Fast", "FastBeyond360"};
+
+template <class Enum, size_t N>
+std::optional<Enum> FromName(const std::array<std::string_view, N>& names, std::string_view name) {
+    for (size_t i = 0; i < N; ++i)
+        if (names[i] == name) return static_cast<Enum>(i);
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -184,6 +192,19 @@ std::optional<LoopType> LoopTypeFromName(std::string_view name) {
         if (kLoopTypes[i] == name) return static_cast<LoopType>(i);
     }
     return std::nullopt;
+}
+
+}  // namespace tween
+
+namespace tween {
+
+std::string_view RotateModeName(RotateMode mode) {
+    auto index = static_cast<size_t>(mode);
+    return index < kRotateModes.size() ? kRotateModes[index] : std::string_view{};
+}
+
+std::optional<RotateMode> RotateModeFromName(std::string_view name) {
+    return FromName<RotateMode>(kRotateModes, name);
 }
 
 }  // namespace tween

@@ -57,6 +57,11 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 // the next loop from where the last one ended (each loop adds the change).
 enum class LoopType : uint8_t { Restart, Yoyo, Incremental };
 
+// How a rotation given as Euler angles is reached. Fast takes the shortest
+// way and never turns more than a full turn; FastBeyond360 moves each angle
+// by the plain difference of the numbers, so 0 to 720 spins twice.
+enum class RotateMode : uint8_t { Fast, FastBeyond360 };
+
 namespace detail {
 extern float (*const kEaseFunctions[kEaseCount])(float);
 }
@@ -74,5 +79,7 @@ std::string_view EaseName(Ease ease);
 std::optional<Ease> EaseFromName(std::string_view name);
 std::string_view LoopTypeName(LoopType type);
 std::optional<LoopType> LoopTypeFromName(std::string_view name);
+std::string_view RotateModeName(RotateMode mode);
+std::optional<RotateMode> RotateModeFromName(std::string_view name);
 
 }  // namespace tween
