@@ -17,8 +17,20 @@
 
 namespace {
 
-std::string LoadAssetText() {
+// The assets root: the build's, else the default one (PARKING_ASSETS_DIR in
+// the environment or ./assets), else the tree this file sits in.
+void UseAssetsRoot() {
+#ifdef PARKING_ASSETS_DIR
     engine::Resources::SetRoot(PARKING_ASSETS_DIR);
+#else
+    if (!std::filesystem::exists(engine::Resources::Root() / "resources" / "gde_data.json"))
+        engine::Resources::SetRoot(std::filesystem::path(__FILE__).parent_path().parent_path() /
+                                   "assets");
+#endif
+}
+
+std::string LoadAssetText() {
+    UseAssetsRoot();
     auto text = engine::Resources::LoadText(GDEDataExtensions::kDataAssetName);
     return text ? *text : std::string();
 }
@@ -43,7 +55,7 @@ void BM_TryGetCarWithItems(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("bench_gamedata_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     engine::PlayerPrefs::Open(dir.string());
-    engine::Resources::SetRoot(PARKING_ASSETS_DIR);
+    UseAssetsRoot();
     GDEDataExtensions::InitGDEDataManager();
 
     // A player part-way through: the vehicle bought, upgraded and dressed.
