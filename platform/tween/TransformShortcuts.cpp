@@ -1,40 +1,22 @@
 #include "tween/TransformShortcuts.h"
 
-#include "engine/core/Ref.h"
-#include "tween/Tweening.h"
+#include "tween/ShortcutTween.h"
 
 namespace tween {
 namespace {
 
 using engine::Quaternion;
-using engine::Ref;
 using engine::Transform;
 using engine::Vector3;
 
-// Getter and setter through a Ref: a transform destroyed between the
-// liveness check and a jump (complete, rewind) is simply not touched.
 template <class T, class Get, class Set>
 Tween On(Transform* transform, const T& end, float duration, Get get, Set set) {
-    if (!transform) return Tween();
-    Ref<Transform> ref(transform);
-    return To([ref, get] { return ref ? get(*ref) : T{}; },
-              [ref, set](const T& v) {
-                  if (Transform* t = ref.Get()) set(*t, v);
-              },
-              end, duration)
-        .SetTarget(ref);
+    return detail::PropertyTween<T>(transform, end, duration, get, set);
 }
 
 template <class Get, class Set>
 Tween ShakeOn(Transform* transform, const ShakeSettings& settings, Get get, Set set) {
-    if (!transform) return Tween();
-    Ref<Transform> ref(transform);
-    return Shake([ref, get] { return ref ? get(*ref) : Vector3{}; },
-                 [ref, set](const Vector3& v) {
-                     if (Transform* t = ref.Get()) set(*t, v);
-                 },
-                 settings)
-        .SetTarget(ref);
+    return detail::PropertyShake(transform, settings, get, set);
 }
 
 Vector3 WorldPosition(const Transform& t) {
