@@ -8,7 +8,9 @@
 #include <unordered_map>
 
 #include "engine/assets/ResourceName.h"
+#include "engine/assets/TemplateLoader.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -19,7 +21,7 @@ std::filesystem::path DefaultRoot() {
     return "assets";
 }
 
-std::unique_ptr<Object> LoadTextAsset(std::string_view name) {
+Resources::Asset LoadTextAsset(std::string_view name) {
     for (const char* extension : {".txt", ".json", ".bytes"}) {
         auto path = Resources::ResourcePath("Resources.Load", name, extension);
         if (!path) return nullptr;
@@ -38,8 +40,7 @@ struct State {
     std::filesystem::path root = DefaultRoot();
     std::unordered_map<std::type_index, Resources::Loader> loaders;
     // Ordered by name so unloading destroys assets in a stable order.
-    std::unordered_map<std::type_index, std::map<std::string, std::unique_ptr<Object>, std::less<>>>
-        cache;
+    std::unordered_map<std::type_index, std::map<std::string, Resources::Asset, std::less<>>> cache;
     // Names being loaded right now, so a template nesting itself is caught.
     std::set<std::pair<std::type_index, std::string>> loading;
 
@@ -70,6 +71,10 @@ void Resources::RegisterLoader(std::type_index type, Loader loader) {
     }
 }
 
+bool Resources::HasLoader(std::type_index type) {
+    return GetState().loaders.contains(type);
+}
+
 Object* Resources::LoadObject(std::type_index type, std::string_view name) {
     State& state = GetState();
     if (std::string problem = ResourceName::Problem(name); !problem.empty()) {
@@ -78,7 +83,10 @@ Object* Resources::LoadObject(std::type_index type, std::string_view name) {
         return nullptr;
     }
     auto& entries = state.cache[type];
-    if (auto found = entries.find(name); found != entries.end()) return found->second.get();
+    if (auto found = entries.find(name); found != entries.end()) {
+        if (Object* asset = found->second.Get()) return asset;
+        entries.erase(found);
+    }
 
     auto loader = state.loaders.find(type);
     if (loader == state.loaders.end()) {
@@ -93,10 +101,10 @@ Object* Resources::LoadObject(std::type_index type, std::string_view name) {
     }
     // Copy the loader: a loader may register others while it runs.
     Loader load = loader->second;
-    std::unique_ptr<Object> asset = load(name);
+    Asset asset = load(name);
     state.loading.erase(key);
-    if (!asset) return nullptr;
-    Object* raw = asset.get();
+    Object* raw = asset.Get();
+    if (!raw) return nullptr;
     state.cache[type][std::string(name)] = std::move(asset);
     return raw;
 }
@@ -112,12 +120,19 @@ void Resources::UnloadUnusedAssets() {
     // Move the cache out first: destroying an asset may load or unload others.
     auto cache = std::move(state.cache);
     state.cache.clear();
+    for (auto& [type, entries] : cache) {
+        for (auto& [name, asset] : entries) {
+            if (Object* shared = asset.shared.Get()) Object::DestroyImmediate(shared);
+        }
+    }
     cache.clear();
 }
 
 size_t Resources::CachedCount() {
     size_t count = 0;
-    for (const auto& [type, entries] : GetState().cache) count += entries.size();
+    for (const auto& [type, entries] : GetState().cache) {
+        for (const auto& [name, asset] : entries) count += asset.Get() ? 1 : 0;
+    }
     return count;
 }
 
@@ -125,7 +140,7 @@ std::optional<std::string> Resources::NameOf(const Object* asset) {
     if (!asset) return std::nullopt;
     for (const auto& [type, entries] : GetState().cache) {
         for (const auto& [name, object] : entries) {
-            if (object.get() == asset) return name;
+            if (object.Get() == asset) return name;
         }
     }
     return std::nullopt;

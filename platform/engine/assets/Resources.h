@@ -19,9 +19,28 @@ namespace engine {
 
 class Resources {
 public:
+    // What a loader made. Most assets belong to the cache (`owned`); a
+    // stored template lives in the world like every scene object, so the
+    // cache only keeps a handle to it (`shared`) and loads it again once the
+    // handle reads as none (the world it was loaded in is gone).
+    struct Asset {
+        Asset() = default;
+        Asset(std::nullptr_t) {}
+        template <class T>
+        Asset(std::unique_ptr<T> object) : owned(std::move(object)) {}
+        static Asset Shared(Object* object) {
+            Asset asset;
+            asset.shared = Ref<Object>(object);
+            return asset;
+        }
+        Object* Get() const { return owned ? owned.get() : shared.Get(); }
+
+        std::unique_ptr<Object> owned;
+        Ref<Object> shared;
+    };
     // Makes the asset of one kind from a checked resource name, or returns
-    // null after logging why. Loaders run on the main thread.
-    using Loader = std::function<std::unique_ptr<Object>(std::string_view name)>;
+    // none after logging why. Loaders run on the main thread.
+    using Loader = std::function<Asset(std::string_view name)>;
 
     // The folder that holds build.json, scenes/ and resources/. Defaults to
     // $PARKING_ASSETS_DIR, else "assets" under the working directory.
@@ -49,9 +68,11 @@ public:
         RegisterLoader(std::type_index(typeid(T)), std::move(loader));
     }
     static void RegisterLoader(std::type_index type, Loader loader);
+    static bool HasLoader(std::type_index type);
     static Object* LoadObject(std::type_index type, std::string_view name);
 
-    // Destroys every cached asset; later loads read the files again.
+    // Destroys every cached asset (templates with DestroyImmediate); later
+    // loads read the files again.
     static void UnloadUnusedAssets();
     static size_t CachedCount();
     // The resource name a cached asset was loaded under; empty optional for

@@ -110,7 +110,7 @@ TEST_F(ResourcesTest, OtherKindsPlugInThroughTheLoaderTable) {
     EXPECT_TRUE(log.Contains(LogType::Error, "no loader for the asset type of \"Any\""));
 
     std::vector<std::string> asked;
-    Resources::RegisterLoader<Marker>([&](std::string_view name) -> std::unique_ptr<Object> {
+    Resources::RegisterLoader<Marker>([&](std::string_view name) -> Resources::Asset {
         asked.emplace_back(name);
         if (name == "Missing") return nullptr;
         return std::make_unique<Marker>();

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/SceneReader.h"
+#include "engine/assets/SceneWriter.h"
+#include "engine/core/ObjectQueries.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "platform/engine/assets/SceneTestTypes.h"
+
+namespace scene_test {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::SceneReader;
+using engine::SceneWriter;
+using engine::Transform;
+using engine::Vector3;
+
+class SceneFileTest : public SceneFixture {
+protected:
+    std::vector<GameObject*> Read(const std::string& text) {
+        return SceneReader::ReadScene(text, "scenes/Test.json", world().ActiveScene());
+    }
+};
+
+TEST_F(SceneFileTest, WrittenSceneReadsBackToTheSameFile) {
+    assets.Write("resources/Notes/Door.txt", "hinges squeak");
+    GameObject* root = GameObject::Create("Root");
+    root->SetTag("Player");
+    root->SetLayer(8);
+    root->transform()->SetLocalPosition({1.5f, -2, 3.25f});
+    root->transform()->SetLocalEulerAngles({0, 90, 0});
+    root->transform()->SetLocalScale({2, 2, 2});
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(root->transform(), false);
+    child->SetActive(false);
+    GameObject* other = GameObject::Create("Other");
+
+    auto* a = root->AddComponent<Probe>();
+    a->speed = 0.1f;
+    a->count = -7;
+    a->locked = true;
+    a->label = "quote \" and \xC3\xA9";
+    a->hinge = {0.3f, 1e-7f, -4};
+    a->tint = engine::Color(0.25f, 0.5f, 0.75f, 0.5f);
+    a->SetEnabled(false);
+    auto* b = child->AddComponent<Probe>();
+    auto* c = other->AddComponent<Probe>();
+    a->target = Ref<GameObject>(other);
+    a->pivot = Ref<Transform>(child->transform());
+    a->partner = Ref<Probe>(b);
+    a->linked = {Ref<Probe>(c), Ref<Probe>(), Ref<Probe>(a)};
+    a->notes = engine::Resources::Load<engine::TextAsset>("Notes/Door");
+    b->partner = Ref<Probe>(a);
+
+    auto first = SceneWriter::WriteObjects({root, other});
+    auto copies = Read(first.dump());
+    ASSERT_EQ(copies.size(), 2u);
+    auto second = SceneWriter::WriteObjects(copies);
+    EXPECT_EQ(first.dump(2), second.dump(2));
+    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+
+    // References land on the copies, not on the objects that were written.
+    GameObject* rootCopy = copies[0];
+    auto* a2 = rootCopy->GetComponent<Probe>();
+    ASSERT_NE(a2, nullptr);
+    EXPECT_NE(a2, a);
+    EXPECT_EQ(a2->target.Get(), copies[1]);
+    EXPECT_EQ(a2->pivot.Get(), rootCopy->transform()->GetChild(0));
+    EXPECT_EQ(a2->partner.Get(), rootCopy->transform()->GetChild(0)->GetComponent<Probe>());
+    ASSERT_EQ(a2->linked.size(), 3u);
+    EXPECT_EQ(a2->linked[0].Get(), copies[1]->GetComponent<Probe>());
+    EXPECT_FALSE(a2->linked[1]);
+    EXPECT_EQ(a2->linked[2].Get(), a2);
+    EXPECT_EQ(a2->notes, a->notes);
+    EXPECT_FALSE(a2->enabled());
+    EXPECT_FALSE(rootCopy->transform()->GetChild(0)->gameObject()->activeSelf());
+    EXPECT_EQ(rootCopy->layer(), 8);
+    EXPECT_TRUE(rootCopy->CompareTag("Player"));
+    EXPECT_TRUE(rootCopy->transform()->localPosition().ExactlyEquals({1.5f, -2, 3.25f}));
+    EXPECT_EQ(a2->label, a->label);
+    EXPECT_TRUE(a2->hinge.ExactlyEquals(a->hinge));
+}
+
+TEST_F(SceneFileTest, RefsResolveForwardAndToComponentsOfTheNamedObject) {
+    auto roots = Read(R"({"objects": [
+        {"name": "A", "components": [{"type": "Probe", "fields": {
+            "target": {"ref": 20}, "partner": {"ref": 20}, "pivot": {"ref": 21},
+            "linked": [{"ref": 22}, null, {"ref": 10}]}}]},
+        {"id": 20, "name": "B", "transform": {"id": 21},
+         "components": [{"id": 22, "type": "Probe"}]},
+        {"id": 10, "name": "C", "components": [{"type": "Probe"}]}
+    ]})");
+    ASSERT_EQ(roots.size(), 3u);
+    auto* a = roots[0]->GetComponent<Probe>();
+    auto* b = roots[1]->GetComponent<Probe>();
+    auto* c = roots[2]->GetComponent<Probe>();
+    EXPECT_EQ(a->target.Get(), roots[1]);
+    EXPECT_EQ(a->partner.Get(), b);  // an object's id where a Probe is wanted
+    EXPECT_EQ(a->pivot.Get(), roots[1]->transform());
+    ASSERT_EQ(a->linked.size(), 3u);
+    EXPECT_EQ(a->linked[0].Get(), b);
+    EXPECT_FALSE(a->linked[1]);
+    EXPECT_EQ(a->linked[2].Get(), c);
+    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+TEST_F(SceneFileTest, BadContentIsLoggedWithTheFileAndTheRestLoads) {
+    auto roots = Read(R"({"objects": [
+        {"name": "A", "layer": 40, "components": [
+            {"type": "Nope"},
+            {"type": "Probe", "fields": {"speed": 4, "speeed": 5, "count": "many",
+                                         "target": {"ref": 99}, "partner": {"ref": 1}}},
+            {"type": "Transform"}]},
+        {"id": 1, "name": "B"}
+    ]})");
+    ASSERT_EQ(roots.size(), 2u);
+    auto* a = roots[0]->GetComponent<Probe>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->speed, 4.0f);
+    EXPECT_EQ(a->count, 0);
+    EXPECT_FALSE(a->target);
+    EXPECT_FALSE(a->partner);
+    for (const char* expected : {
+             "scenes/Test.json: layer 40 of 'A' is not 0..31",
+             "scenes/Test.json: unknown component type 'Nope' on 'A'",
+             "scenes/Test.json: unknown field 'speeed' of 'Probe' on 'A'",
+             "scenes/Test.json: field 'count' of 'Probe' on 'A' could not be read",
+             "scenes/Test.json: field target of 'Probe' on 'A' refers to id 99",
+             "scenes/Test.json: field partner of 'Probe' on 'A' refers to id 1 ('B'), which is "
+             "not of the field's type",
+             "scenes/Test.json: 'Transform' on 'A' belongs under \"transform\"",
+         }) {
+        EXPECT_TRUE(log().Contains(engine::LogType::Error, expected)) << expected;
+    }
+}
+
+TEST_F(SceneFileTest, MalformedDocumentsBuildNothing) {
+    for (const char* text : {"", "{", "[]", R"({"objects": 3})", R"({"root": {}})"}) {
+        log().Clear();
+        size_t before = world().gameObjectCount();
+        EXPECT_TRUE(Read(text).empty()) << text;
+        EXPECT_EQ(world().gameObjectCount(), before) << text;
+        EXPECT_EQ(Errors().size(), 1u) << text;
+    }
+}
+
+TEST_F(SceneFileTest, TransformTakesEulerAnglesAndPartialVectors) {
+    auto roots = Read(R"({"objects": [
+        {"name": "A", "transform": {"fields": {"localPosition": [1, 2, 3],
+                                               "localEulerAngles": [0, 90, 0],
+                                               "localScale": {"x": 2}}},
+         "children": [{"name": "B", "transform": {"fields": {"localPosition": {"y": 1}}}}]}
+    ]})");
+    ASSERT_EQ(roots.size(), 1u);
+    Transform* t = roots[0]->transform();
+    EXPECT_TRUE(t->localPosition().ExactlyEquals({1, 2, 3}));
+    EXPECT_NEAR(t->localEulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_TRUE(t->localScale().ExactlyEquals({2, 1, 1}));
+    // The child's local y is along the parent's unrotated, unscaled up axis.
+    EXPECT_NEAR(Vector3::Distance(t->GetChild(0)->position(), {1, 3, 3}), 0.0f, 1e-5f);
+    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+TEST_F(SceneFileTest, ObjectsGoLiveOnlyOnceEveryFieldIsSet) {
+    auto roots = Read(R"({"objects": [
+        {"name": "A", "components": [{"type": "Journal"}]},
+        {"name": "B", "active": false, "components": [{"type": "Journal"}]},
+        {"name": "C", "components": [{"type": "Journal"}],
+         "children": [{"name": "D", "components": [{"type": "Journal"}]}]}
+    ]})");
+    ASSERT_EQ(roots.size(), 3u);
+    EXPECT_EQ(events,
+              (Events{"A.Awake", "A.OnEnable", "C.Awake", "C.OnEnable", "D.Awake", "D.OnEnable"}));
+    EXPECT_EQ(world().ActiveScene().rootCount(), 3);
+    for (GameObject* go : roots) EXPECT_EQ(go->scene(), world().ActiveScene());
+}
+
+TEST_F(SceneFileTest, SavedFileReadsBack) {
+    GameObject* root = GameObject::Create("Saved");
+    root->AddComponent<Probe>()->count = 3;
+    auto path = assets.Root() / "scenes" / "Saved.json";
+    ASSERT_TRUE(SceneWriter::Save(SceneWriter::WriteScene(world().ActiveScene()), path));
+    auto text = engine::Resources::ReadFile(path);
+    ASSERT_TRUE(text);
+    engine::Object::DestroyImmediate(root);
+    auto roots = Read(*text);
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->GetComponent<Probe>()->count, 3);
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+}
+
+}  // namespace
+}  // namespace scene_test
