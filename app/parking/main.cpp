@@ -1,0 +1,32 @@
+// The game executable: makes the world, starts every service, loads the
+// first scene of the build list and runs the frame loop until the game
+// quits or the requested number of frames has run.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Options.h"
+#include "game/shell/GameRuntime.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::ParseResult parsed = app::ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "parking: %s\n%s", parsed.error.c_str(), app::Usage().c_str());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
+    GameRuntimeSettings settings;
+    settings.dataDir = parsed.options.dataDir;
+    settings.assetsDir = parsed.options.assetsDir.empty() ? PARKING_ASSETS_DIR : parsed.options.assetsDir;
+    settings.inputFile = parsed.options.inputFile;
+    settings.fixedStep = parsed.options.fixedStep;
+    GameRuntime runtime(settings);
+    if (!runtime.Start()) return 1;
+    runtime.Run(parsed.options.frames);
+    return 0;
+}

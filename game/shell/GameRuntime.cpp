@@ -1,0 +1,66 @@
+#include "game/shell/GameRuntime.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/assets/Resources.h"
+#include "engine/device/Application.h"
+#include "engine/log/Debug.h"
+#include "engine/runtime/EngineServices.h"
+#include "engine/scene/BuildList.h"
+#include "engine/ui/EngineUiTypes.h"
+#include "game/GameTypes.h"
+#include "ui/UiTypes.h"
+#include "ui/util/ExtensityMethodLibrary/ExtensityMethodTypes.h"
+
+void RegisterAllTypes(engine::TypeRegistry& registry) {
+    engine::RegisterEngineUiTypes(registry);
+    ExtensityMethodLibrary::RegisterExtensityMethodTypes(registry);
+    RegisterUiTypes(registry);
+    RegisterGameTypes(registry);
+}
+
+GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(settings)) {
+    engine::WorldSettings ws;
+    if (settings_.fixedStep) ws.manualClock = &manualClock_;
+    ws.dataDir = settings_.dataDir;
+    world_ = std::make_unique<engine::World>(ws);
+    engine::Resources::SetRoot(settings_.assetsDir);
+    engine::EngineServiceSettings es;
+    es.dataDir = settings_.dataDir;
+    engine::InstallEngineServices(*world_, es);
+    RegisterAllTypes(world_->types());
+}
+
+GameRuntime::~GameRuntime() = default;
+
+bool GameRuntime::Start() {
+    engine::BuildList build = engine::BuildList::Read(engine::Resources::Root() / "build.json");
+    std::optional<std::string> first = build.NameAt(0);
+    if (!first) {
+        engine::Debug::LogError("The build list names no scene to start with.");
+        return false;
+    }
+    engine::Scene scene = world_->CreateScene(*first, 0);
+    world_->SetActiveScene(scene);
+    return true;
+}
+
+void GameRuntime::Run(std::optional<long> frames) {
+    using clock = std::chrono::steady_clock;
+    const auto frameBudget = std::chrono::microseconds(16667);
+    for (long n = 0; !frames || n < *frames; ++n) {
+        auto begin = clock::now();
+        if (settings_.fixedStep)
+            world_->Step(1.0f / 60.0f);
+        else
+            world_->Frame();
+        if (engine::Application::quitRequested()) {
+            engine::Application::RaiseQuit();
+            break;
+        }
+        // Headless runs on the real clock pace themselves like a phone's
+        // display would; fixed-step runs go as fast as they can.
+        if (!settings_.fixedStep) std::this_thread::sleep_until(begin + frameBudget);
+    }
+}

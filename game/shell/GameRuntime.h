@@ -1,0 +1,45 @@
+#pragma once
+// One run of the game: the world with every platform service installed and
+// every type of the system registered, the first scene of the build list
+// loaded, and the frame loop. The executable and the end-to-end tests both
+// drive the game through it.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/World.h"
+
+struct GameRuntimeSettings {
+    // Save folder; the platform's data folder when empty.
+    std::string dataDir;
+    // Assets root (scenes, templates, game data).
+    std::string assetsDir;
+    // Scripted input to play back; none when empty.
+    std::string inputFile;
+    // Step the clock by exactly 1/60 s per frame instead of real time.
+    bool fixedStep = false;
+};
+
+// Registers the component types of every library of the game, so scene and
+// template files can name them.
+void RegisterAllTypes(engine::TypeRegistry& registry);
+
+class GameRuntime {
+public:
+    explicit GameRuntime(GameRuntimeSettings settings);
+    ~GameRuntime();
+
+    // Loads the first scene of the build list. False, with a logged error,
+    // when there is none to load.
+    bool Start();
+    // Runs frames until the game asks to quit, or `frames` frames ran.
+    void Run(std::optional<long> frames);
+
+    engine::World& world() { return *world_; }
+
+private:
+    GameRuntimeSettings settings_;
+    engine::ManualClock manualClock_;
+    std::unique_ptr<engine::World> world_;
+};
