@@ -53,7 +53,9 @@ World::~World() {
     for (auto& phase : hooks_) phase.clear();
     stopListeners_.clear();
     while (!services_.empty()) services_.pop_back();
-    currentWorld = previous_;
+    // Worlds normally end in reverse order of making; one that ends out of
+    // turn must not hand "current" back to a world that is already gone.
+    if (currentWorld == this) currentWorld = previous_;
 }
 
 // --- frame ---------------------------------------------------------------

@@ -130,7 +130,9 @@ public:
     // Platform services that live as long as the world (the preference
     // store, the routine scheduler, the physics world), owned here and
     // stopped after the objects, last added first. The code that makes the
-    // world (the app, the test fixture) adds them.
+    // world (the app, the test fixture) adds them; the preference store is
+    // opened there on settings().dataDir (PlayerPrefs::Open) and closed by
+    // its service's destructor, after every OnDestroy has run.
     template <class T>
     T& AddService(std::unique_ptr<T> service) {
         T& ref = *service;
