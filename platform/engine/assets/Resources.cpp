@@ -44,7 +44,10 @@ struct State {
     // Names being loaded right now, so a template nesting itself is caught.
     std::set<std::pair<std::type_index, std::string>> loading;
 
-    State() { loaders[std::type_index(typeid(TextAsset))] = LoadTextAsset; }
+    State() {
+        loaders[std::type_index(typeid(TextAsset))] = LoadTextAsset;
+        loaders[std::type_index(typeid(GameObject))] = TemplateLoader::Load;
+    }
 };
 
 State& GetState() {

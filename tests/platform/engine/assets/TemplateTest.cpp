@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneReader.h"
+#include "engine/assets/SceneWriter.h"
+#include "engine/core/ObjectQueries.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "platform/engine/assets/SceneTestTypes.h"
+
+namespace scene_test {
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Resources;
+
+constexpr const char* kButton = R"({"root": {
+    "name": "Button", "tag": "UI", "transform": {"fields": {"localPosition": [5, 0, 0]}},
+    "components": [{"type": "Journal"},
+                   {"type": "Probe", "fields": {"count": 2, "pivot": {"ref": 3}}}],
+    "children": [{"name": "Label", "transform": {"id": 3},
+                  "components": [{"type": "Journal"}]}]
+}})";
+
+class TemplateTest : public SceneFixture {};
+
+TEST_F(TemplateTest, LoadedTemplateWaitsUnseenUntilInstantiated) {
+    assets.Write("resources/UI/Button.json", kButton);
+    Ref<GameObject> original = Resources::Load<GameObject>("UI/Button");
+    ASSERT_TRUE(original) << testing::PrintToString(log().Lines());
+    EXPECT_EQ(Resources::Load<GameObject>("UI/Button"), original);
+    EXPECT_TRUE(original->activeSelf());
+    EXPECT_FALSE(original->activeInHierarchy());
+    EXPECT_TRUE(events.empty()) << testing::PrintToString(events);
+    EXPECT_EQ(GameObject::Find("Button"), nullptr);
+    EXPECT_NE(original->scene(), world().ActiveScene());
+    EXPECT_EQ(world().ActiveScene().rootCount(), 0);
+
+    GameObject* copy = engine::Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetName(), "Button(Clone)");
+    EXPECT_EQ(copy->scene(), world().ActiveScene());
+    EXPECT_TRUE(copy->activeInHierarchy());
+    EXPECT_TRUE(copy->transform()->position().ExactlyEquals({5, 0, 0}));
+    EXPECT_TRUE(copy->CompareTag("UI"));
+    auto* probe = copy->GetComponent<Probe>();
+    EXPECT_EQ(probe->count, 2);
+    EXPECT_EQ(probe->pivot.Get(), copy->transform()->GetChild(0));
+    EXPECT_EQ(events, (Events{"Button(Clone).Awake", "Button(Clone).OnEnable", "Label.Awake",
+                              "Label.OnEnable"}));
+    Step();
+    EXPECT_EQ(events.size(), 8u);  // Start and Update of both copies only
+    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+TEST_F(TemplateTest, MissingOrMalformedTemplatesAreErrorsAndNone) {
+    assets.Write("resources/Bad/Broken.json", "{\"root\": ");
+    assets.Write("resources/Bad/Shape.json", R"({"objects": []})");
+    assets.Write("resources/Bad/Text.txt", "not a template");
+    for (const char* name : {"Bad/Missing", "Bad/Broken", "Bad/Shape", "Bad/Text", "../x", ""}) {
+        log().Clear();
+        EXPECT_FALSE(Resources::Load<GameObject>(name)) << name;
+        EXPECT_EQ(Errors().size(), 1u) << name << testing::PrintToString(Errors());
+    }
+}
+
+TEST_F(TemplateTest, NestedTemplateTakesOverrides) {
+    assets.Write("resources/UI/Button.json", kButton);
+    assets.Write("resources/UI/Panel.json", R"({"root": {"name": "Panel", "children": [
+        {"id": 1, "template": "UI/Button", "name": "Play", "active": false,
+         "transform": {"fields": {"localPosition": [0, 1, 0]}},
+         "components": [{"type": "Probe", "fields": {"count": 9}}],
+         "children": [{"name": "Badge"}]},
+        {"name": "Other", "components": [{"type": "Probe", "fields": {"target": {"ref": 1}}}]}
+    ]}})");
+    Ref<GameObject> panel = Resources::Load<GameObject>("UI/Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(events.empty()) << testing::PrintToString(events);
+    GameObject* copy = engine::Instantiate(panel);
+    ASSERT_NE(copy, nullptr);
+    engine::Transform* play = copy->transform()->Find("Play");
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->gameObject()->activeSelf());
+    EXPECT_TRUE(play->localPosition().ExactlyEquals({0, 1, 0}));
+    EXPECT_EQ(play->gameObject()->GetComponents<Probe>().size(), 1u);
+    EXPECT_EQ(play->GetComponent<Probe>()->count, 9);
+    EXPECT_EQ(play->GetComponent<Probe>()->pivot.Get(), play->Find("Label"));
+    EXPECT_NE(play->Find("Badge"), nullptr);
+    EXPECT_TRUE(play->gameObject()->CompareTag("UI"));
+    EXPECT_EQ(copy->transform()->Find("Other")->GetComponent<Probe>()->target.Get(),
+              play->gameObject());
+    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+TEST_F(TemplateTest, TemplateNestingItselfIsRefused) {
+    assets.Write("resources/Loop.json", R"({"root": {"children": [{"template": "Loop"}]}})");
+    Ref<GameObject> loop = Resources::Load<GameObject>("Loop");
+    EXPECT_TRUE(loop);  // the file loads without the nested copy
+    EXPECT_EQ(loop->transform()->childCount(), 0);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "\"Loop\" refers to itself"));
+}
+
+TEST_F(TemplateTest, AssetFieldsHoldTemplatesAndTheirComponents) {
+    assets.Write("resources/UI/Button.json", kButton);
+    auto roots = engine::SceneReader::ReadScene(
+        R"({"objects": [{"name": "Spawner", "components": [{"type": "Probe", "fields": {
+            "target": {"asset": "UI/Button"}, "partner": {"asset": "UI/Button"}}}]}]})",
+        "scenes/Test.json", world().ActiveScene());
+    ASSERT_EQ(roots.size(), 1u);
+    auto* spawner = roots[0]->GetComponent<Probe>();
+    Ref<GameObject> button = Resources::Load<GameObject>("UI/Button");
+    EXPECT_EQ(spawner->target, button);
+    EXPECT_EQ(spawner->partner.Get(), button->GetComponent<Probe>());
+    // Writing keeps them as asset names.
+    auto written = engine::SceneWriter::WriteObjects(roots);
+    auto fields = written["objects"][0]["components"][0]["fields"];
+    EXPECT_EQ(fields["target"].dump(), R"({"asset":"UI/Button"})");
+    EXPECT_EQ(fields["partner"].dump(), R"({"asset":"UI/Button"})");
+
+    Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(button);
+    EXPECT_FALSE(spawner->target);
+}
+
+}  // namespace
+}  // namespace scene_test
