@@ -53,11 +53,15 @@ protected:
         go = engine::GameObject::Create("Blinker");
         blinker = go->AddComponent<Blinker>();
         blinker->events = &events;
+        blinkerHandle = blinker->GetHandle();
     }
+    // The world outlives this fixture's members; its routines must not.
+    void TearDown() override { binding->scheduler().OwnerStopped(blinkerHandle); }
 
     engine::RoutineWorldBinding* binding = nullptr;
     engine::GameObject* go = nullptr;
     Blinker* blinker = nullptr;
+    engine::Handle blinkerHandle;
     Events events;
 };
 
