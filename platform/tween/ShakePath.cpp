@@ -43,12 +43,4 @@ std::vector<float> ShakePath::Make(const ShakeSettings& settings, const RandomSo
     return points;
 }
 
-float SeededRandom::Range(float min, float max) {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    float unit = static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
-    return min + (max - min) * unit;
-}
-
 }  // namespace tween

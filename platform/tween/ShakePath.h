@@ -4,7 +4,6 @@
 // end when it fades out, and finishing back at zero. The random source is
 // injected so that a seeded world shakes the same way every run.
 
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -12,7 +11,7 @@
 
 namespace tween {
 
-// Uniform float in [min, max).
+// A uniform float between min and max.
 using RandomSource = std::function<float(float, float)>;
 
 struct ShakeSettings {
@@ -29,17 +28,6 @@ class ShakePath {
 public:
     // 3 floats per waypoint; the last waypoint is (0, 0, 0).
     static std::vector<float> Make(const ShakeSettings& settings, const RandomSource& random);
-};
-
-// A small seeded generator (xorshift), the default random source of a
-// manager until one is set. Deterministic for a given seed.
-class SeededRandom {
-public:
-    explicit SeededRandom(uint32_t seed = 0x2545F491u) : state_(seed ? seed : 1u) {}
-    float Range(float min, float max);
-
-private:
-    uint32_t state_;
 };
 
 }  // namespace tween

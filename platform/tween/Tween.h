@@ -100,7 +100,9 @@ public:
     void Kill(bool complete = false);
 
     // --- sequences (a handle made by tween::Sequence()); a member must be a
-    // fresh tween that has not started and is in no other sequence ---
+    // fresh tween that has not started and is in no other sequence. A
+    // member's delay and loops count (endless becomes once); its time base
+    // and pause are the sequence's. Steps are fixed once it starts. ---
     Tween& Append(Tween member);
     // At the start of the last appended member.
     Tween& Join(Tween member);

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/log/Debug.h"
+#include "engine/random/Random.h"
 
 namespace tween {
 namespace {
@@ -37,7 +38,7 @@ void TweenManager::SetRandomSource(RandomSource random) {
     if (random) {
         random_ = std::move(random);
     } else {
-        random_ = [this](float min, float max) { return seeded_.Range(min, max); };
+        random_ = [](float min, float max) { return engine::Random::Range(min, max); };
     }
 }
 
@@ -50,6 +51,13 @@ TweenManager::~TweenManager() {
 TweenManager& TweenManager::Current() {
     if (g_current) return *g_current;
     static TweenManager fallback;
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        engine::Debug::LogWarning(
+            "Tween: no tween manager is current; tweens made now move only if the fallback "
+            "manager is updated");
+    }
     return fallback;
 }
 

@@ -93,8 +93,9 @@ public:
         keepAcrossLoads_ = std::move(keep);
     }
 
-    // Where shakes draw their randomness. Until set, a seeded generator of the
-    // manager's own, so shakes repeat from run to run.
+    // Where shakes draw their randomness: the engine's shared generator
+    // (engine::Random, seeded by the world) unless another source is set;
+    // null restores it.
     void SetRandomSource(RandomSource random);
     const RandomSource& GetRandomSource() const { return random_; }
 
@@ -137,7 +138,6 @@ private:
     std::vector<uint32_t> order_;  // top-level and member records in creation order
     std::vector<uint32_t> dead_;
     std::function<bool(engine::Handle)> keepAcrossLoads_;
-    SeededRandom seeded_;
     RandomSource random_;
     uint32_t serial_;
     int busy_ = 0;

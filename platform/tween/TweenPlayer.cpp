@@ -278,8 +278,15 @@ void TweenPlayer::RenderAt(uint32_t index, int32_t loop, float t) {
     }
 }
 
+bool TweenPlayer::TargetGone(uint32_t index) {
+    const Hot& hot = pool_.HotAt(index);
+    if (!hot.hasTarget || engine::ObjectTable::Instance().Resolve(hot.target)) return false;
+    manager_.End(index, TweenManager::EndHow::Quiet);
+    return true;
+}
+
 bool TweenPlayer::CompleteNow(uint32_t index) {
-    if (!Live(index)) return false;
+    if (!Live(index) || TargetGone(index)) return false;
     Hot& hot = pool_.HotAt(index);
     if (hot.phase == Phase::Finished) return true;
     if (hot.loops < 0) return false;
@@ -294,7 +301,7 @@ bool TweenPlayer::CompleteNow(uint32_t index) {
 }
 
 void TweenPlayer::Goto(uint32_t index, float seconds) {
-    if (!Live(index)) return;
+    if (!Live(index) || TargetGone(index)) return;
     Hot& hot = pool_.HotAt(index);
     if (hot.phase == Phase::Waiting && !BeginPlay(index)) return;
     if (!(seconds > 0)) seconds = 0;
@@ -318,7 +325,7 @@ void TweenPlayer::Goto(uint32_t index, float seconds) {
 }
 
 void TweenPlayer::Rewind(uint32_t index) {
-    if (!Live(index)) return;
+    if (!Live(index) || TargetGone(index)) return;
     Hot& hot = pool_.HotAt(index);
     if (hot.kind == Kind::Sequence) {
         ResetMembers(index);

@@ -56,6 +56,8 @@ private:
     void BeginPass(uint32_t index, int32_t pass);
     void ResetMembers(uint32_t index);
 
+    // Ends the tween quietly when its target is gone; true then.
+    bool TargetGone(uint32_t index);
     bool Live(uint32_t index) const {
         Phase phase = pool_.HotAt(index).phase;
         return phase != Phase::Dead && phase != Phase::Free;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "TweenFixture.h"
+#include "engine/random/Random.h"
 
 namespace tween::testing {
 namespace {
@@ -29,16 +30,18 @@ protected:
 
 TEST_F(ShakeTest, SameSeedShakesTheSameWay) {
     ShakeSettings settings;
+    engine::Random::InitState(42);
     std::vector<Vector3> first = Run(settings);
-    TweenManager other;  // a fresh generator with the same seed
-    TweenManager::SetCurrent(&other);
-    Vector3 position{2, 3, 4};
-    Shake([&] { return position; }, [&](const Vector3& p) { position = p; }, settings);
+    engine::Random::InitState(42);
+    std::vector<Vector3> second = Run(settings);
+    std::vector<Vector3> third = Run(settings);  // the generator has moved on
+    ASSERT_EQ(first.size(), second.size());
+    bool differs = false;
     for (size_t i = 0; i < first.size(); ++i) {
-        other.Update(0.05f, 0.05f);
-        EXPECT_TRUE(position.ExactlyEquals(first[i])) << "frame " << i;
+        EXPECT_TRUE(second[i].ExactlyEquals(first[i])) << "frame " << i;
+        differs = differs || !third[i].ExactlyEquals(first[i]);
     }
-    TweenManager::SetCurrent(&manager);
+    EXPECT_TRUE(differs);
 }
 
 TEST_F(ShakeTest, StaysWithinItsStrengthAndEndsAtTheStart) {

@@ -165,3 +165,27 @@ TEST_F(TweenTargetTest, DestroyedTargetEndsItsTweensQuietly) {
 
 }  // namespace
 }  // namespace tween::testing
+
+namespace tween::testing {
+namespace {
+
+TEST_F(TweenTargetTest, JumpsOnATweenWhoseTargetIsGoneTouchNothing) {
+    auto target = std::make_unique<Target>();
+    float* value = new float(0);  // freed with the target, as a component's field would be
+    auto write = [value](float v) { *value = v; };
+    Tween t = To([value] { return *value; }, write, 1.0f, 1.0f)
+                  .SetTarget(target.get())
+                  .OnComplete([this] { events.push_back("complete"); });
+    Tween u = To([value] { return *value; }, write, 1.0f, 1.0f).SetTarget(target.get());
+    Frame(0.5f);
+    target.reset();
+    delete value;
+    t.Complete();
+    u.Goto(0.75f);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_FALSE(u.IsActive());
+    EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
+}  // namespace tween::testing
