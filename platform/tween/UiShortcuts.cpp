@@ -71,6 +71,12 @@ Tween Fade(CanvasGroup* group, float alpha, float duration) {
         [](CanvasGroup& g, float a) { g.SetAlpha(a); });
 }
 
+Tween FillAmount(engine::Image* image, float amount, float duration) {
+    return detail::PropertyTween<float>(
+        image, amount, duration, [](const engine::Image& i) { return i.fillAmount(); },
+        [](engine::Image& i, float a) { i.SetFillAmount(a); });
+}
+
 Tween ShakeAnchorPos(RectTransform* rect, const ShakeSettings& settings) {
     return detail::PropertyShake(
         rect, settings, [](const RectTransform& r) { return r.anchoredPosition3D(); },

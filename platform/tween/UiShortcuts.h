@@ -1,6 +1,7 @@
 #pragma once
 // Ready-made tweens of UI elements: a RectTransform's anchored position and
-// size, a Graphic's colour and alpha, and a CanvasGroup's alpha. A
+// size, a Graphic's colour and alpha, a CanvasGroup's alpha and an Image's
+// fill amount. A
 // RectTransform is its object's Transform, so killing by it stops these and
 // the Transform shortcuts' position, rotation and scale tweens of the same
 // object alike. A null element gives an inert handle.
@@ -10,6 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "tween/ShakePath.h"
 #include "tween/Tween.h"
@@ -27,6 +29,9 @@ Tween SizeDelta(engine::RectTransform* rect, const engine::Vector2& end, float d
 Tween ColorTo(engine::Graphic* graphic, const engine::Color& end, float duration);
 Tween Fade(engine::Graphic* graphic, float alpha, float duration);
 Tween Fade(engine::CanvasGroup* group, float alpha, float duration);
+
+// An Image's fill amount (0..1 as the image stores it).
+Tween FillAmount(engine::Image* image, float amount, float duration);
 
 // Shake of the 3D anchored position; ends where it started.
 Tween ShakeAnchorPos(engine::RectTransform* rect, const ShakeSettings& settings);

@@ -84,6 +84,17 @@ TEST_F(UiShortcutsTest, FadesRunOnUnscaledTimeWhileTheClockStands) {
     EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
 }
 
+TEST_F(UiShortcutsTest, FillAmountTweensTheImage) {
+    engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>("Gauge");
+    auto* image = go->AddComponent<engine::Image>();
+    image->SetFillAmount(0);
+    FillAmount(image, 0.8f, 0.5f).SetEase(Ease::Linear);
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.4f);
+    Step(0.25f);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.8f);
+}
+
 TEST_F(UiShortcutsTest, NullElementsGiveInertHandles) {
     EXPECT_FALSE(Fade(static_cast<engine::CanvasGroup*>(nullptr), 1, 1).IsActive());
     EXPECT_FALSE(AnchorPos(nullptr, Vector2(1, 1), 1).IsActive());
