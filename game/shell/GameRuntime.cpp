@@ -10,6 +10,7 @@
 #include "engine/scene/BuildList.h"
 #include "engine/ui/EngineUiTypes.h"
 #include "game/GameTypes.h"
+#include "tween/TweenWorldBinding.h"
 #include "ui/UiTypes.h"
 #include "ui/util/ExtensityMethodLibrary/ExtensityMethodTypes.h"
 
@@ -29,6 +30,7 @@ GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(set
     engine::EngineServiceSettings es;
     es.dataDir = settings_.dataDir;
     engine::InstallEngineServices(*world_, es);
+    tween::TweenWorldBinding::Install(*world_);
     RegisterAllTypes(world_->types());
 }
 

@@ -4,7 +4,6 @@
 
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
-#include "engine/runtime/EngineServices.h"
 #include "support/SystemFixture.h"
 
 using engine::Screen;
@@ -13,9 +12,6 @@ class ScreenSleepManagerTest : public testing_support::SystemFixture {
 protected:
     void SetUp() override {
         SystemFixture::SetUp();
-        engine::EngineServiceSettings settings;
-        settings.dataDir = dataDir().string();
-        engine::InstallEngineServices(world(), settings);
         Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting);
     }
     ScreenSleepManager* Make(bool keepLit = true, bool releaseOnQuit = true) {
