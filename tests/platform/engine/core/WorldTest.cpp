@@ -60,12 +60,26 @@ TEST_F(WorldTest, FramePhasesRunInOrder) {
                               "LateUpdate", "Presentation", "EndOfFrame", "AfterDestroy"}));
 }
 
+// Overrides Update privately, as scripts often do.
+class PrivateUpdater : public MonoBehaviour {
+public:
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+};
+
 TEST_F(WorldTest, OnlyOverridersSitInPhaseLists) {
     GameObject* go = GameObject::Create("A");
     go->AddComponent<core_test::Idle>();
     go->AddComponent<core_test::FixedRecorder>();
     Step();
     EXPECT_EQ(world().lifeCycle().PhaseSize(kPhaseUpdate), 0u);
+    auto* updater = GameObject::Create("B")->AddComponent<PrivateUpdater>();
+    Step();
+    Step();
+    EXPECT_EQ(updater->updates, 2);
+    EXPECT_EQ(world().lifeCycle().PhaseSize(kPhaseUpdate), 1u);
     EXPECT_EQ(world().lifeCycle().PhaseSize(kPhaseFixedUpdate), 1u);
     go->SetActive(false);
     EXPECT_EQ(world().lifeCycle().PhaseSize(kPhaseFixedUpdate), 0u);
