@@ -40,6 +40,9 @@ RoutineId RoutineWorldBinding::StartCoroutine(Behaviour& owner, Routine routine)
         Debug::LogError("Routine not started: object \"" + go->GetName() + "\" is inactive");
         return {};
     }
+    // The owner's own world runs it, whichever world was made last.
+    if (go && go->world())
+        return Install(*go->world()).scheduler().Start(&owner, std::move(routine));
     return RoutineScheduler::Current().Start(&owner, std::move(routine));
 }
 

@@ -25,9 +25,10 @@ public:
 
     RoutineScheduler& scheduler() { return scheduler_; }
 
-    // Starts a routine owned by `owner` on the current scheduler. Refused
-    // with a logged error while the owner's object is inactive, since it
-    // would be ended before it could resume.
+    // Starts a routine owned by `owner` on the scheduler of the owner's
+    // world (installing the binding there if needed). Refused with a logged
+    // error while the owner's object is inactive, since it would be ended
+    // before it could resume.
     static RoutineId StartCoroutine(Behaviour& owner, Routine routine);
 
 private:
