@@ -106,6 +106,7 @@ public:
 private:
     friend class Tween;
     friend class detail::TweenPlayer;
+    friend class detail::SequencePlayer;
 
     enum class EndHow { Quiet, Killed };
 

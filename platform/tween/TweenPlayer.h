@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "tween/SequencePlayer.h"
 #include "tween/TweenPool.h"
 
 namespace tween {
@@ -16,7 +17,8 @@ namespace tween::detail {
 
 class TweenPlayer {
 public:
-    TweenPlayer(TweenManager& manager, TweenPool& pool) : manager_(manager), pool_(pool) {}
+    TweenPlayer(TweenManager& manager, TweenPool& pool)
+        : manager_(manager), pool_(pool), sequences_(manager, pool, *this) {}
 
     // One update of a top-level tween by `dt` seconds of its own time base.
     void Step(uint32_t index, float dt);
@@ -36,6 +38,8 @@ public:
     float SequenceLength(uint32_t index) const;
 
 private:
+    friend class SequencePlayer;
+
     void Advance(uint32_t index, float dt);
     void AdvanceZeroLength(uint32_t index);
     // Writes the value for loop `loop` at `elapsed` seconds into it.
@@ -48,14 +52,6 @@ private:
     bool StepCompleted(uint32_t index);
     void Write(Hot& hot, const float* value);
 
-    void DriveSequence(uint32_t index, int32_t pass, float position);
-    // Drives every step from the last position to `position`; false when the
-    // sequence was ended or rewound meanwhile.
-    bool DriveRange(uint32_t index, float position, bool forward);
-    void DriveMember(Key member, float local, bool forward);
-    void BeginPass(uint32_t index, int32_t pass);
-    void ResetMembers(uint32_t index);
-
     // Ends the tween quietly when its target is gone; true then.
     bool TargetGone(uint32_t index);
     bool Live(uint32_t index) const {
@@ -65,6 +61,7 @@ private:
 
     TweenManager& manager_;
     TweenPool& pool_;
+    SequencePlayer sequences_;
 };
 
 }  // namespace tween::detail
