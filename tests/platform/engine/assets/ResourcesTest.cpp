@@ -45,6 +45,10 @@ TEST(ResourceName, PrintableEscapesControlBytes) {
 
 class ResourcesTest : public ::testing::Test {
 protected:
+    ResourcesTest() : console_(Debug::ConsoleEnabled()) { Debug::SetConsoleEnabled(false); }
+    ~ResourcesTest() override { Debug::SetConsoleEnabled(console_); }
+
+    bool console_;
     TempAssets assets;
     CapturedLog log;
 };

@@ -7,8 +7,16 @@
 namespace engine {
 namespace {
 
-TEST(BuildList, IndexesFollowTheFileEvenPastBadEntries) {
+class BuildListTest : public ::testing::Test {
+protected:
+    BuildListTest() : console_(Debug::ConsoleEnabled()) { Debug::SetConsoleEnabled(false); }
+    ~BuildListTest() override { Debug::SetConsoleEnabled(console_); }
+
+    bool console_;
     CapturedLog log;
+};
+
+TEST_F(BuildListTest, IndexesFollowTheFileEvenPastBadEntries) {
     BuildList list = BuildList::Parse(
         R"({"scenes": ["Start", 7, "Cover", "../x", "Start", "ingame"]})", "b.json");
     EXPECT_EQ(list.Count(), 6);
@@ -27,9 +35,9 @@ TEST(BuildList, IndexesFollowTheFileEvenPastBadEntries) {
     EXPECT_TRUE(log.Contains("Build list b.json: bad scene entry 7 at index 1"));
 }
 
-TEST(BuildList, MalformedFilesGiveAnEmptyList) {
+TEST_F(BuildListTest, MalformedFilesGiveAnEmptyList) {
     for (const char* text : {"", "{", "[]", R"({"scenes": "Start"})", R"({"other": []})"}) {
-        CapturedLog log;
+        log.Clear();
         EXPECT_EQ(BuildList::Parse(text, "b.json").Count(), 0) << text;
         EXPECT_EQ(log.Lines(LogType::Error).size(), 1u) << text;
     }
