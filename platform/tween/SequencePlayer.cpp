@@ -130,6 +130,8 @@ void SequencePlayer::DriveMember(Key key, float local, bool forward) {
         }
         return;
     }
+    // A nested sequence learns its length when it starts.
+    if (!member.captured && !player_.BeginPlay(index)) return;
     int32_t loops = LoopCount(member);
     float total = member.duration * static_cast<float>(loops);
     float p = std::min(local - member.delay, total);

@@ -192,3 +192,29 @@ TEST_F(SequenceTest, CompleteRunsTheRemainingStepsInOrder) {
 
 }  // namespace
 }  // namespace tween::testing
+
+namespace tween::testing {
+namespace {
+
+TEST_F(SequenceTest, NestedSequencePlaysAsOneStep) {
+    float x = 0, y = 0;
+    Tween inner = Sequence().Append(Leg(x, 1, 0.5f, "x1")).Append(Leg(x, 2, 0.5f, "x2"));
+    Tween outer = Sequence().Append(inner).Append(Leg(y, 1, 1, "y")).SetLoops(2);
+    EXPECT_FLOAT_EQ(outer.Duration(), 2.0f);
+    Frame(0.75f);
+    EXPECT_FLOAT_EQ(x, 1.5f);
+    EXPECT_FLOAT_EQ(y, 0.0f);
+    Frame(0.75f);
+    EXPECT_FLOAT_EQ(x, 2.0f);
+    EXPECT_FLOAT_EQ(y, 0.5f);
+    Frame(0.75f);  // second pass: everything rewound, x half way up its first leg
+    EXPECT_FLOAT_EQ(x, 0.5f);
+    EXPECT_FLOAT_EQ(y, 0.0f);
+    Frame(2);
+    EXPECT_FLOAT_EQ(x, 2.0f);
+    EXPECT_FLOAT_EQ(y, 1.0f);
+    EXPECT_FALSE(outer.IsActive());
+}
+
+}  // namespace
+}  // namespace tween::testing
