@@ -148,4 +148,20 @@ CallResult TypeRegistry::Call(Component& target, std::string_view method,
     return HasMethod(target, method) ? CallResult::WrongArgument : CallResult::NoMethod;
 }
 
+CallResult TypeRegistry::Call(GameObject& target, std::string_view method,
+                              const MethodArg& arg) const {
+    if (method == "SetActive") {
+        if (const bool* active = std::get_if<bool>(&arg)) {
+            target.SetActive(*active);
+            return CallResult::Called;
+        }
+        return CallResult::WrongArgument;
+    }
+    for (int i = 0; i < target.componentCount(); ++i) {
+        Component* c = target.GetComponentAtIndex(i);
+        if (HasMethod(*c, method)) return Call(*c, method, arg);
+    }
+    return CallResult::NoMethod;
+}
+
 }  // namespace engine

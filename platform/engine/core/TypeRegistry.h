@@ -122,6 +122,10 @@ public:
     // passed to a float method, then a method taking nothing (the argument
     // is dropped).
     CallResult Call(Component& target, std::string_view method, const MethodArg& arg) const;
+    // A GameObject as a target (a listener bound to an object in a scene
+    // file): its own "SetActive" (bool), then the first of its components
+    // with a method of that name.
+    CallResult Call(GameObject& target, std::string_view method, const MethodArg& arg) const;
     bool HasMethod(const Component& target, std::string_view method) const;
     const MethodInfo* FindMethod(const Component& target, std::string_view method,
                                  MethodArgKind arg) const;

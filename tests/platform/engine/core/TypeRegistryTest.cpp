@@ -88,6 +88,14 @@ TEST_F(Registry, DescribesTypesWithBases) {
     EXPECT_TRUE(door->opened);
     EXPECT_EQ(world().types().Call(*door, "Close", {}), CallResult::NoMethod);
     EXPECT_EQ(world().types().TypeNameOf(*door), "SlidingDoor");
+    // An object as the target: its own SetActive, then its components.
+    door->opened = false;
+    EXPECT_EQ(world().types().Call(*go, "Open", {}), CallResult::Called);
+    EXPECT_TRUE(door->opened);
+    EXPECT_EQ(world().types().Call(*go, "SetActive", false), CallResult::Called);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(world().types().Call(*go, "SetActive", 1), CallResult::WrongArgument);
+    EXPECT_EQ(world().types().Call(*go, "Close", {}), CallResult::NoMethod);
 }
 
 TEST_F(Registry, FieldsRoundTripThroughJson) {
