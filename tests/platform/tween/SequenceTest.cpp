@@ -190,12 +190,6 @@ TEST_F(SequenceTest, CompleteRunsTheRemainingStepsInOrder) {
                                                 "b complete"}));
 }
 
-}  // namespace
-}  // namespace tween::testing
-
-namespace tween::testing {
-namespace {
-
 TEST_F(SequenceTest, NestedSequencePlaysAsOneStep) {
     float x = 0, y = 0;
     Tween inner = Sequence().Append(Leg(x, 1, 0.5f, "x1")).Append(Leg(x, 2, 0.5f, "x2"));

@@ -163,12 +163,6 @@ TEST_F(TweenTargetTest, DestroyedTargetEndsItsTweensQuietly) {
     EXPECT_FALSE(seq.IsActive());
 }
 
-}  // namespace
-}  // namespace tween::testing
-
-namespace tween::testing {
-namespace {
-
 TEST_F(TweenTargetTest, JumpsOnATweenWhoseTargetIsGoneTouchNothing) {
     auto target = std::make_unique<Target>();
     float* value = new float(0);  // freed with the target, as a component's field would be
@@ -185,6 +179,20 @@ TEST_F(TweenTargetTest, JumpsOnATweenWhoseTargetIsGoneTouchNothing) {
     EXPECT_FALSE(t.IsActive());
     EXPECT_FALSE(u.IsActive());
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(TweenTargetTest, TweenMadeOnAnAlreadyDestroyedTargetNeverWrites) {
+    auto target = std::make_unique<Target>();
+    engine::Ref<engine::Object> ref(target.get());
+    target.reset();
+    int writes = 0;
+    Tween t = To([] { return 0.0f; }, [&](float) { ++writes; }, 1.0f, 0.0f)
+                  .SetTarget(ref)
+                  .OnComplete([this] { events.push_back("complete"); });
+    Frame(0.1f);
+    EXPECT_EQ(writes, 0);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(t.IsActive());
 }
 
 }  // namespace
