@@ -72,9 +72,18 @@ TweenManager* TweenManager::FromSerial(uint32_t serial) {
 }
 
 void TweenManager::Update(float scaledDt, float unscaledDt) {
+    if (updating_) {
+        engine::Debug::LogError("Tween: Update called from inside a tween callback is ignored");
+        return;
+    }
     if (!(scaledDt > 0)) scaledDt = 0;
     if (!(unscaledDt > 0)) unscaledDt = 0;
     Busy busy(*this);
+    updating_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{updating_};
     const engine::ObjectTable& objects = engine::ObjectTable::Instance();
     const size_t count = order_.size();
     for (size_t k = 0; k < count; ++k) {

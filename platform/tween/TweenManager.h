@@ -142,6 +142,7 @@ private:
     RandomSource random_;
     uint32_t serial_;
     int busy_ = 0;
+    bool updating_ = false;
 };
 
 }  // namespace tween

@@ -78,6 +78,14 @@ TEST_F(TweenControlTest, CallbacksMayKillAndMakeTweensWhileTheyRun) {
     EXPECT_FLOAT_EQ(c, 0.5f * 0.5f + 0.5f * 0.5f);  // from where `self` left c, half way
 }
 
+TEST_F(TweenControlTest, UpdateFromInsideACallbackIsRefused) {
+    float x = 0;
+    FloatTo(x, 1, 1).SetEase(Ease::Linear).OnUpdate([this] { manager.Update(1, 1); });
+    Frame(0.25f);
+    EXPECT_FLOAT_EQ(x, 0.25f);
+    EXPECT_EQ(log.Count("Tween: Update called from inside a tween callback is ignored"), 1);
+}
+
 TEST_F(TweenControlTest, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     float a = 0, b = 0;
     FloatTo(a, 1, 0.5f).OnComplete([] { throw std::runtime_error("boom"); });
