@@ -53,6 +53,8 @@ void ScrollRect::WireScrollbar(Ref<Scrollbar>& slot, const Ref<Scrollbar>& bar, 
     if (Scrollbar* old = slot.Get(); old && listener) old->onValueChanged.RemoveListener(listener);
     listener = 0;
     slot = bar;
+    // The next LateUpdate brings the new bar to the current position.
+    hasPrev_ = false;
     if (Scrollbar* b = slot.Get()) {
         Ref<ScrollRect> self(this);
         listener = b->onValueChanged.AddListener([self, axis](float v) {
