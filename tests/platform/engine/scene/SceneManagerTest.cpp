@@ -4,6 +4,7 @@
 
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/World.h"
+#include "engine/routine/RoutineWorldBinding.h"
 #include "platform/engine/assets/SceneTestTypes.h"
 
 namespace scene_test {
@@ -235,6 +236,40 @@ TEST_F(StartSceneTest, LoadsAsTheFirstSceneOfTheBuildList) {
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->GetName(), "Main Camera");
     EXPECT_EQ(camera->scene(), start);
+}
+
+}  // namespace
+}  // namespace scene_test
+
+namespace scene_test {
+namespace {
+
+class LoadAwaitTest : public SceneManagerTest {};
+
+engine::Routine LoadAndRecord(Events& events, std::shared_ptr<engine::SceneLoadOperation> op) {
+    events.push_back("waiting");
+    co_await op;
+    events.push_back("resumed " + op->scene().name());
+}
+
+// A routine of an object kept across loads waits for a background load and
+// resumes once the new scene is live.
+TEST_F(LoadAwaitTest, RoutineResumesAfterTheLoad) {
+    StartInA();
+    engine::RoutineWorldBinding::Install(world());
+    GameObject* keeper = GameObject::Create("Keeper");
+    auto* owner = keeper->AddComponent<Probe>();
+    engine::DontDestroyOnLoad(keeper);
+    auto op = SceneManager::LoadSceneAsync("B");
+    engine::RoutineWorldBinding::StartCoroutine(*owner, LoadAndRecord(events, op));
+    Step(1.0f / 60, 6);
+    EXPECT_TRUE(op->isDone());
+    auto loaded = std::find(events.begin(), events.end(), "loaded B single");
+    auto resumed = std::find(events.begin(), events.end(), "resumed B");
+    ASSERT_NE(loaded, events.end());
+    ASSERT_NE(resumed, events.end());
+    EXPECT_LT(loaded, resumed);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "resumed B"), 1);
 }
 
 }  // namespace
