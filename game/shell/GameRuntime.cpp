@@ -12,12 +12,14 @@
 #include "game/GameTypes.h"
 #include "tween/TweenWorldBinding.h"
 #include "ui/UiTypes.h"
+#include "ui/tween/AnimationTypes.h"
 #include "ui/util/ExtensityMethodLibrary/ExtensityMethodTypes.h"
 
 void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterEngineUiTypes(registry);
     ExtensityMethodLibrary::RegisterExtensityMethodTypes(registry);
     RegisterUiTypes(registry);
+    RegisterUiAnimationTypes(registry);
     RegisterGameTypes(registry);
 }
 
