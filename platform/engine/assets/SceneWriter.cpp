@@ -17,17 +17,30 @@ using Ordered = nlohmann::ordered_json;
 
 // Field values come as plain JSON; keep their members as they are.
 Ordered ToOrdered(const nlohmann::json& j) {
-    if (j.is_object()) {
-        Ordered out = Ordered::object();
-        for (const auto& [key, value] : j.items()) out[key] = ToOrdered(value);
-        return out;
+    switch (j.type()) {
+        case nlohmann::json::value_t::object: {
+            Ordered out = Ordered::object();
+            for (const auto& [key, value] : j.items()) out[key] = ToOrdered(value);
+            return out;
+        }
+        case nlohmann::json::value_t::array: {
+            Ordered out = Ordered::array();
+            for (const auto& value : j) out.push_back(ToOrdered(value));
+            return out;
+        }
+        case nlohmann::json::value_t::string:
+            return j.get<std::string>();
+        case nlohmann::json::value_t::boolean:
+            return j.get<bool>();
+        case nlohmann::json::value_t::number_integer:
+            return j.get<int64_t>();
+        case nlohmann::json::value_t::number_unsigned:
+            return j.get<uint64_t>();
+        case nlohmann::json::value_t::number_float:
+            return j.get<double>();
+        default:
+            return nullptr;
     }
-    if (j.is_array()) {
-        Ordered out = Ordered::array();
-        for (const auto& value : j) out.push_back(ToOrdered(value));
-        return out;
-    }
-    return Ordered::parse(j.dump());
 }
 
 class Writer : public FieldRefMapper {
