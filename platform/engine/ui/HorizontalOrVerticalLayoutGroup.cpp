@@ -15,9 +15,10 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Get
         s.min = child->sizeDelta()[axis];
         s.preferred = s.min;
     } else {
-        s.min = LayoutUtility::GetMinSize(child, axis);
-        s.preferred = LayoutUtility::GetPreferredSize(child, axis);
-        s.flexible = LayoutUtility::GetFlexibleSize(child, axis);
+        const LayoutUtility::Sizes sizes = LayoutUtility::GetSizes(child, axis);
+        s.min = sizes.min;
+        s.preferred = sizes.preferred;
+        s.flexible = sizes.flexible;
     }
     if (forceExpand) s.flexible = std::max(s.flexible, 1.0f);
     return s;
@@ -64,9 +65,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float alignment = GetAlignmentOnAxis(axis);
     const bool alongOtherAxis = isVertical ^ (axis == 1);
     const auto& children = rectChildren();
-    auto sizes = sizes_[axis];
+    auto& sizes = sizes_[axis];
     // Children can change between passes only through a new input pass;
-    // recompute when a forced rebuild skipped it.
+    // recompute when it was skipped.
     if (sizes.size() != children.size()) {
         sizes.clear();
         for (RectTransform* c : children)

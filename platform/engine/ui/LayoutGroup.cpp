@@ -8,7 +8,7 @@
 namespace engine {
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    return RectTransform::Of(transform());
 }
 
 void LayoutGroup::SetDirty() {
@@ -20,7 +20,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     for (Transform* child : rt->children()) {
-        auto* c = dynamic_cast<RectTransform*>(child);
+        auto* c = RectTransform::Of(child);
         if (!c || !c->gameObject()->activeInHierarchy() || LayoutUtility::IgnoresLayout(c)) {
             continue;
         }

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -38,8 +39,8 @@ void Collect(RectTransform* rt, bool isRoot, std::vector<Node>& out) {
     node.rect = rt;
     std::vector<ILayoutController*> groups;
     for (int i = 0; i < go->componentCount(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go->GetComponentAtIndex(i));
-        if (!b || !b->isActiveAndEnabled()) continue;
+        auto* b = LiveBehaviourAt(go, i);
+        if (!b) continue;
         if (auto* e = dynamic_cast<ILayoutElement*>(b)) node.elements.push_back(e);
         if (auto* c = dynamic_cast<ILayoutController*>(b)) {
             (dynamic_cast<ILayoutSelfController*>(b) ? node.controllers : groups).push_back(c);
@@ -50,17 +51,18 @@ void Collect(RectTransform* rt, bool isRoot, std::vector<Node>& out) {
     out.push_back(std::move(node));
     if (!descend) return;
     for (Transform* child : rt->children()) {
-        if (auto* c = dynamic_cast<RectTransform*>(child)) Collect(c, false, out);
+        if (auto* c = RectTransform::Of(child)) Collect(c, false, out);
     }
 }
 
 }  // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
+    if (rebuilding_ > 0) return;
     UiSystem* ui = UiSystem::Get();
     if (!ui || ui->isRebuildingLayout() || !rect || !rect->gameObject()) return;
     RectTransform* root = rect;
-    while (auto* parent = dynamic_cast<RectTransform*>(root->parent())) {
+    while (auto* parent = RectTransform::Of(root->parent())) {
         if (!parent->gameObject() || !HasLive<ILayoutGroup>(parent->gameObject())) break;
         root = parent;
     }
@@ -86,6 +88,10 @@ bool LayoutRebuilder::IsRebuilding() {
 }
 
 void LayoutRebuilder::Rebuild(RectTransform* root) {
+    struct Guard {
+        Guard() { ++rebuilding_; }
+        ~Guard() { --rebuilding_; }
+    } guard;
     std::vector<Node> nodes;
     Collect(root, true, nodes);
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {

@@ -23,6 +23,9 @@ public:
 
 private:
     friend class UiSystem;
+    // Rebuilds in progress; read before anything else so the many size
+    // changes a rebuild makes cost nothing here.
+    static inline int rebuilding_ = 0;
     // The pass proper, shared by the frame pass and the forced rebuild.
     static void Rebuild(RectTransform* root);
 };

@@ -4,10 +4,18 @@
 #include <limits>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+Behaviour* LiveBehaviourAt(const GameObject* go, int index) {
+    Component* c = go->GetComponentAtIndex(index);
+    if (!c || c->traits().isTransform) return nullptr;
+    auto* b = dynamic_cast<Behaviour*>(c);
+    return (b && b->isActiveAndEnabled()) ? b : nullptr;
+}
 
 namespace {
 
@@ -18,8 +26,8 @@ float GetProperty(const RectTransform* rect, F&& property, float fallback) {
     float value = fallback;
     int bestPriority = std::numeric_limits<int>::min();
     for (int i = 0; i < go->componentCount(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go->GetComponentAtIndex(i));
-        if (!b || !b->isActiveAndEnabled()) continue;
+        auto* b = LiveBehaviourAt(go, i);
+        if (!b) continue;
         auto* e = dynamic_cast<ILayoutElement*>(b);
         if (!e) continue;
         const float v = property(*e);
@@ -60,12 +68,44 @@ float LayoutUtility::GetFlexibleSize(const RectTransform* rect, int axis) {
                            rect, [](ILayoutElement& e) { return e.flexibleHeight(); }, 0.0f);
 }
 
+LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform* rect, int axis) {
+    Sizes out;
+    if (!rect || !rect->gameObject()) return out;
+    const GameObject* go = rect->gameObject();
+    constexpr int kNone = std::numeric_limits<int>::min();
+    int best[3] = {kNone, kNone, kNone};
+    float values[3] = {0.0f, 0.0f, 0.0f};
+    for (int i = 0; i < go->componentCount(); ++i) {
+        auto* b = LiveBehaviourAt(go, i);
+        if (!b) continue;
+        auto* e = dynamic_cast<ILayoutElement*>(b);
+        if (!e) continue;
+        const int priority = e->layoutPriority();
+        const float props[3] = {axis == 0 ? e->minWidth() : e->minHeight(),
+                                axis == 0 ? e->preferredWidth() : e->preferredHeight(),
+                                axis == 0 ? e->flexibleWidth() : e->flexibleHeight()};
+        for (int k = 0; k < 3; ++k) {
+            if (props[k] < 0.0f) continue;
+            if (priority > best[k]) {
+                values[k] = props[k];
+                best[k] = priority;
+            } else if (priority == best[k] && props[k] > values[k]) {
+                values[k] = props[k];
+            }
+        }
+    }
+    out.min = values[0];
+    out.preferred = std::max(values[0], values[1]);
+    out.flexible = values[2];
+    return out;
+}
+
 bool LayoutUtility::IgnoresLayout(const RectTransform* rect) {
     if (!rect || !rect->gameObject()) return true;
     const GameObject* go = rect->gameObject();
     for (int i = 0; i < go->componentCount(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go->GetComponentAtIndex(i));
-        if (!b || !b->isActiveAndEnabled()) continue;
+        auto* b = LiveBehaviourAt(go, i);
+        if (!b) continue;
         if (auto* ig = dynamic_cast<ILayoutIgnorer*>(b); ig && ig->ignoreLayout()) return true;
     }
     return false;

@@ -7,7 +7,13 @@
 
 namespace engine {
 
+class Behaviour;
+class GameObject;
 class RectTransform;
+
+// The component at `index` of `go` when it is a behaviour that is active
+// and enabled; null otherwise (transforms are skipped without a cast).
+Behaviour* LiveBehaviourAt(const GameObject* go, int index);
 
 class LayoutUtility {
 public:
@@ -20,6 +26,14 @@ public:
     static float GetMinHeight(const RectTransform* rect) { return GetMinSize(rect, 1); }
     static float GetPreferredHeight(const RectTransform* rect) { return GetPreferredSize(rect, 1); }
     static float GetFlexibleHeight(const RectTransform* rect) { return GetFlexibleSize(rect, 1); }
+    // Minimum, preferred and flexible along `axis` in one pass over the
+    // object's components (what layout groups ask for every child).
+    struct Sizes {
+        float min = 0.0f;
+        float preferred = 0.0f;
+        float flexible = 0.0f;
+    };
+    static Sizes GetSizes(const RectTransform* rect, int axis);
     // True when a live ILayoutIgnorer on the rect's object says so.
     static bool IgnoresLayout(const RectTransform* rect);
 };

@@ -18,7 +18,7 @@ Vector2 Finite(const Vector2& v) {
 }
 
 const RectTransform* AsRect(const Transform* t) {
-    return dynamic_cast<const RectTransform*>(t);
+    return RectTransform::Of(t);
 }
 
 }  // namespace
@@ -198,7 +198,7 @@ void RectTransform::RectChanged(const Rect& oldRect) {
     if (now.width != oldRect.width || now.height != oldRect.height || now.x != oldRect.x ||
         now.y != oldRect.y) {
         for (Transform* child : children()) {
-            if (auto* r = dynamic_cast<RectTransform*>(child)) r->Rebase(oldRect, now);
+            if (auto* r = Of(child)) r->Rebase(oldRect, now);
         }
     }
     NotifyLayout();
@@ -213,7 +213,7 @@ void RectTransform::Rebase(const Rect& oldParent, const Rect& newParent) {
     if (now.width != oldRect.width || now.height != oldRect.height) {
         ++revision_;
         for (Transform* child : children()) {
-            if (auto* r = dynamic_cast<RectTransform*>(child)) r->Rebase(oldRect, now);
+            if (auto* r = Of(child)) r->Rebase(oldRect, now);
         }
         NotifyLayout();
     }

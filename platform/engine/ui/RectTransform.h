@@ -7,6 +7,7 @@
 // rect changes.
 
 #include <array>
+#include <typeinfo>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
@@ -22,6 +23,15 @@ public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     RectTransform() = default;
+
+    // `t` as a rect transform, or null. Cheaper than a dynamic_cast in the
+    // common case, which layout passes hit for every child.
+    static RectTransform* Of(Transform* t) {
+        if (!t) return nullptr;
+        if (t->traits().type == &typeid(RectTransform)) return static_cast<RectTransform*>(t);
+        return dynamic_cast<RectTransform*>(t);
+    }
+    static const RectTransform* Of(const Transform* t) { return Of(const_cast<Transform*>(t)); }
 
     const Vector2& anchorMin() const { return anchorMin_; }
     void SetAnchorMin(const Vector2& value);
