@@ -5,6 +5,8 @@
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/EngineUiTypes.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/engine/assets/SceneTestTypes.h"
 
 namespace scene_test {
@@ -189,6 +191,38 @@ TEST_F(SceneFileTest, SavedFileReadsBack) {
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_EQ(roots[0]->GetComponent<Probe>()->count, 3);
     EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+}
+
+}  // namespace
+}  // namespace scene_test
+
+namespace scene_test {
+namespace {
+
+class RectTransformFileTest : public SceneFixture {
+protected:
+    RectTransformFileTest() { engine::RegisterEngineUiTypes(world().types()); }
+};
+
+TEST_F(RectTransformFileTest, UiLayoutReadsAndWritesBack) {
+    auto roots = SceneReader::ReadScene(R"({"objects": [
+        {"name": "Panel", "transform": {"type": "RectTransform", "fields": {
+            "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-20, -40],
+            "pivot": {"x": 0.5, "y": 0.5}}},
+         "children": [{"name": "Button", "transform": {"type": "RectTransform", "fields": {
+            "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0],
+            "sizeDelta": [160, 30], "anchoredPosition": [0, 12]}}}]}
+    ]})",
+                                        "scenes/Ui.json", world().ActiveScene());
+    ASSERT_EQ(roots.size(), 1u);
+    auto* button = dynamic_cast<engine::RectTransform*>(roots[0]->transform()->GetChild(0));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->sizeDelta() == engine::Vector2(160, 30));
+    EXPECT_TRUE(button->anchoredPosition() == engine::Vector2(0, 12));
+    auto first = SceneWriter::WriteObjects(roots);
+    auto copies = SceneReader::ReadScene(first.dump(), "scenes/Ui2.json", world().ActiveScene());
+    EXPECT_EQ(first.dump(2), SceneWriter::WriteObjects(copies).dump(2));
+    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 
 }  // namespace
