@@ -3,6 +3,7 @@
 #include "ui/time/ScreenSleepManager.h"
 #include "ui/time/TimeFreezer.h"
 #include "ui/time/TimeManager.h"
+#include "ui/widget/WidgetTypes.h"
 
 void RegisterUiTypes(engine::TypeRegistry& registry) {
     registry.Register<TimeManager, engine::MonoBehaviour>("TimeManager")
@@ -20,4 +21,5 @@ void RegisterUiTypes(engine::TypeRegistry& registry) {
         .Field("enableScreenSlepWhenQuit", &ScreenSleepManager::enableScreenSlepWhenQuit)
         .Method("SetScreenNeverSleep", &ScreenSleepManager::SetScreenNeverSleep)
         .Method("SetScreenSleepWithSystemSetting", &ScreenSleepManager::SetScreenSleepWithSystemSetting);
+    RegisterWidgetTypes(registry);
 }

@@ -94,7 +94,9 @@ void UiAnimation::StopPlay() {
     }
 }
 
-void UiAnimation::Puase() { doPlay = false; }
+void UiAnimation::Puase() {
+    doPlay = false;
+}
 
 void UiAnimation::Play(int iFrame) {
     if (iFrame >= FrameCount()) {

@@ -7,7 +7,9 @@ void UnlockAnimate::shake() {
     Invoke("Play1", 0.1f);
 }
 
-void UnlockAnimate::Play1() { Pop(0); }
+void UnlockAnimate::Play1() {
+    Pop(0);
+}
 
 void UnlockAnimate::Play2() {
     Pop(1);

@@ -20,10 +20,13 @@ void ValueAnimation::StartTween() {
         .OnUpdate([this] { Refresh(); });
 }
 
-void ValueAnimation::EndTween() { tween::Kill(tween::TweenId::Of(this)); }
+void ValueAnimation::EndTween() {
+    tween::Kill(tween::TweenId::Of(this));
+}
 
 void ColorAnimation::FreshColor() {
-    if (engine::Graphic* graphic = item.Get()) graphic->SetColor(colorGradient.Evaluate(currentValue));
+    if (engine::Graphic* graphic = item.Get())
+        graphic->SetColor(colorGradient.Evaluate(currentValue));
 }
 
 namespace {
