@@ -1,0 +1,78 @@
+#pragma once
+// The notification centre: observers register for a name, and a post of
+// that name calls each observer's method of the same name (registered with
+// the type registry, taking the Notification or nothing). Delivery is a
+// direct, synchronous call in registration order; a post made by a handler
+// is delivered at once, before the outer post goes on. One centre per
+// world; DefaultCenter() answers the current world's.
+//
+//   NotificationCenter::DefaultCenter().AddObserver(this, names::ParkComplete);
+//   NotificationCenter::DefaultCenter().PostNotification(this, names::ParkComplete);
+
+#include <any>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "notify/Notification.h"
+
+namespace notify {
+
+class NotificationCenter {
+public:
+    // Calls methods through `types`; a centre without a registry delivers
+    // nothing.
+    explicit NotificationCenter(const engine::TypeRegistry* types) : types_(types) {}
+    NotificationCenter(const NotificationCenter&) = delete;
+    NotificationCenter& operator=(const NotificationCenter&) = delete;
+
+    // The current world's centre, made on first use. Without a world, an
+    // inert centre that logs each post and delivers nothing.
+    static NotificationCenter& DefaultCenter();
+
+    // A second registration of the same observer for the same name is
+    // ignored. An observer added during a post of that name first hears
+    // the next post.
+    void AddObserver(const engine::Component* observer, std::string_view name);
+    // Takes effect at once, also for a post in progress.
+    void RemoveObserver(const engine::Component* observer, std::string_view name);
+
+    // Calls every live observer of `name` whose object is active, in
+    // registration order. Observers whose object has been destroyed are
+    // skipped and dropped after the post; removed ones are skipped. A post
+    // whose sender is destroyed by a handler stops there. A name nobody
+    // ever registered for logs
+    // "Notify list not found in PostNotification: <name>".
+    void PostNotification(const engine::Object* sender, std::string_view name, std::any data = {});
+    void PostNotification(Notification& notification);
+
+    // Registrations of `name` that are still live.
+    int ObserverCount(std::string_view name) const;
+
+private:
+    struct Entry {
+        engine::Ref<engine::Component> observer;
+        bool removed = false;
+    };
+    struct List {
+        std::vector<Entry> entries;
+        int posting = 0;
+        bool needsSweep = false;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    static void Sweep(List& list);
+
+    const engine::TypeRegistry* types_;
+    // Lists are never erased, so a reference to one stays valid while
+    // handlers add names (the map's nodes do not move).
+    std::unordered_map<std::string, List, NameHash, std::equal_to<>> lists_;
+};
+
+}  // namespace notify
