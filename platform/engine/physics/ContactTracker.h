@@ -1,0 +1,64 @@
+#pragma once
+// Turns Bullet's contact manifolds into the engine's enter, stay and exit
+// hooks. After each step it collects the touching collider pairs, compares
+// them with the pairs of the previous step, and queues exactly one event per
+// pair that began, went on or ended. Delivery runs after the step, in the
+// order of the pairs' instance ids, to the behaviours of each collider's
+// object and of its rigid body's object; each side and each receiver is
+// checked again just before its hook, so one destroyed meanwhile is skipped.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Collision.h"
+
+namespace engine {
+
+class Behaviour;
+class Collider;
+class PhysicsWorld;
+class Rigidbody;
+
+class ContactTracker {
+public:
+    explicit ContactTracker(PhysicsWorld& physics) : physics_(physics) {}
+
+    // After a step: queue the events of this step.
+    void Gather();
+    // Runs the queued hooks and empties the queue.
+    void Deliver();
+    size_t pairCount() const { return pairs_.size(); }
+
+private:
+    enum class Phase : uint8_t { Enter, Stay, Exit };
+    struct Pair {
+        int32_t idA = 0;
+        int32_t idB = 0;
+        bool trigger = false;
+        Ref<Collider> a;
+        Ref<Collider> b;
+        Ref<Rigidbody> bodyA;
+        Ref<Rigidbody> bodyB;
+        std::vector<ContactPoint> points;  // normals from b towards a
+        Vector3 impulseOnA;
+        Vector3 velocityA;
+        Vector3 velocityB;
+        bool Before(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
+        bool Same(const Pair& o) const { return idA == o.idA && idB == o.idB; }
+    };
+    struct Event {
+        Phase phase;
+        Pair pair;
+    };
+
+    void DeliverSide(const Event& event, bool sideA);
+
+    PhysicsWorld& physics_;
+    std::vector<Pair> pairs_;  // touching after the last step, sorted
+    std::vector<Pair> scratch_;
+    std::vector<Event> queue_;
+    std::vector<Ref<Behaviour>> receivers_;
+};
+
+}  // namespace engine

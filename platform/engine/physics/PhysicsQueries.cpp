@@ -1,0 +1,264 @@
+// The query half of PhysicsWorld: rays, sphere sweeps and overlaps, with
+// layer masks and the choice of whether triggers count.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Debug.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/ShapeSizing.h"
+
+namespace engine {
+namespace {
+
+// Bullet's rays misbehave beyond this; longer casts are cut to it.
+constexpr float kLongestCast = 1.0e6f;
+
+struct CastInput {
+    btVector3 from;
+    btVector3 to;
+    float length = 0.0f;
+};
+
+bool PrepareCast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                 CastInput& out) {
+    if (!physics_detail::IsFinite(origin) || !physics_detail::IsFinite(direction) ||
+        std::isnan(maxDistance)) {
+        Debug::LogError(
+            "Physics: a cast with an origin or direction that is not finite is "
+            "ignored.");
+        return false;
+    }
+    Vector3 dir = direction.normalized();
+    if (dir.ExactlyEquals(Vector3::zero) || !(maxDistance > 0.0f)) return false;
+    out.length = std::min(maxDistance, kLongestCast);
+    out.from = ToBt(origin);
+    out.to = ToBt(origin + dir * out.length);
+    return true;
+}
+
+}  // namespace
+
+bool PhysicsWorld::QueryAccepts(const Collider* collider, int32_t layerMask,
+                                QueryTriggerInteraction triggers) const {
+    if (!collider) return false;
+    if (!((static_cast<uint32_t>(layerMask) >> collider->gameObject()->layer()) & 1u)) return false;
+    if (collider->isTrigger()) {
+        bool hit = triggers == QueryTriggerInteraction::Collide ||
+                   (triggers == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+        if (!hit) return false;
+    }
+    return true;
+}
+
+namespace {
+
+struct RayCollector : public btCollisionWorld::RayResultCallback {
+    RayCollector(const PhysicsWorld& w, const CastInput& in, bool all)
+        : world(w), input(in), all(all) {}
+
+    const PhysicsWorld& world;
+    const CastInput& input;
+    bool all;
+    std::function<bool(const Collider*)> accept;
+    const Rigidbody* ignore = nullptr;
+    std::vector<RaycastHit> hits;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (!ignore) return true;
+        // Colliders of the ignored body: its compound and its own triggers.
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return world.BodyOfObject(object) != ignore;
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
+                             bool normalInWorldSpace) override {
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = world.ColliderOf(r.m_collisionObject, child);
+        if (!c || !accept(c)) return m_closestHitFraction;
+        btVector3 normal =
+            normalInWorldSpace
+                ? r.m_hitNormalLocal
+                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        RaycastHit hit;
+        hit.point = ToVector3(input.from.lerp(input.to, r.m_hitFraction));
+        hit.normal = ToVector3(normal.normalized());
+        hit.distance = r.m_hitFraction * input.length;
+        hit.colliderRef = c;
+        hit.rigidbodyRef = world.BodyOfObject(r.m_collisionObject);
+        if (all) {
+            hits.push_back(hit);
+            return m_closestHitFraction;
+        }
+        if (hits.empty())
+            hits.push_back(hit);
+        else if (hit.distance < hits[0].distance)
+            hits[0] = hit;
+        m_collisionObject = r.m_collisionObject;
+        m_closestHitFraction = r.m_hitFraction;
+        return r.m_hitFraction;
+    }
+};
+
+}  // namespace
+
+bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit,
+                           float maxDistance, int32_t layerMask, QueryTriggerInteraction triggers) {
+    CastInput in;
+    if (!PrepareCast(origin, direction, maxDistance, in)) return false;
+    if (autoSyncTransforms)
+        SyncTransforms();
+    else
+        Resolve();
+    RayCollector cb(*this, in, false);
+    cb.accept = [&](const Collider* c) { return QueryAccepts(c, layerMask, triggers); };
+    dynamics_->rayTest(in.from, in.to, cb);
+    if (cb.hits.empty()) return false;
+    hit = cb.hits[0];
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction,
+                                                 float maxDistance, int32_t layerMask,
+                                                 QueryTriggerInteraction triggers) {
+    CastInput in;
+    if (!PrepareCast(origin, direction, maxDistance, in)) return {};
+    if (autoSyncTransforms)
+        SyncTransforms();
+    else
+        Resolve();
+    RayCollector cb(*this, in, true);
+    cb.accept = [&](const Collider* c) { return QueryAccepts(c, layerMask, triggers); };
+    dynamics_->rayTest(in.from, in.to, cb);
+    std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
+    return cb.hits;
+}
+
+bool PhysicsWorld::WheelRay(const Vector3& origin, const Vector3& direction, float length,
+                            int32_t mask, const Rigidbody* ignore, RaycastHit& hit) {
+    CastInput in;
+    if (!PrepareCast(origin, direction, length, in)) return false;
+    RayCollector cb(*this, in, false);
+    cb.ignore = ignore;
+    cb.accept = [&](const Collider* c) {
+        return !c->isTrigger() && c->body_ != ignore &&
+               QueryAccepts(c, mask, QueryTriggerInteraction::Ignore);
+    };
+    dynamics_->rayTest(in.from, in.to, cb);
+    if (cb.hits.empty()) return false;
+    hit = cb.hits[0];
+    return true;
+}
+
+namespace {
+
+struct SweepCollector : public btCollisionWorld::ConvexResultCallback {
+    SweepCollector(const PhysicsWorld& w, const CastInput& in) : world(w), input(in) {}
+    const PhysicsWorld& world;
+    const CastInput& input;
+    std::function<bool(const Collider*)> accept;
+    bool found = false;
+    RaycastHit best;
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                             bool normalInWorldSpace) override {
+        int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        Collider* c = world.ColliderOf(r.m_hitCollisionObject, child);
+        if (!c || !accept(c)) return m_closestHitFraction;
+        if (found && r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        btVector3 normal =
+            normalInWorldSpace
+                ? r.m_hitNormalLocal
+                : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        found = true;
+        m_closestHitFraction = r.m_hitFraction;
+        best.point = ToVector3(r.m_hitPointLocal);
+        best.normal = ToVector3(normal.normalized());
+        best.distance = r.m_hitFraction * input.length;
+        best.colliderRef = c;
+        best.rigidbodyRef = world.BodyOfObject(r.m_hitCollisionObject);
+        return r.m_hitFraction;
+    }
+};
+
+struct OverlapCollector : public btCollisionWorld::ContactResultCallback {
+    OverlapCollector(const PhysicsWorld& w, const btCollisionObject* q) : world(w), query(q) {}
+    const PhysicsWorld& world;
+    const btCollisionObject* query;
+    std::vector<Collider*> found;
+
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                             int index0, const btCollisionObjectWrapper* w1, int,
+                             int index1) override {
+        if (cp.getDistance() > 0.0f) return 0;
+        bool firstIsQuery = w0->getCollisionObject() == query;
+        const btCollisionObject* other =
+            firstIsQuery ? w1->getCollisionObject() : w0->getCollisionObject();
+        Collider* c = world.ColliderOf(other, firstIsQuery ? index1 : index0);
+        if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+        return 0;
+    }
+};
+
+}  // namespace
+
+bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3& direction,
+                              RaycastHit& hit, float maxDistance, int32_t layerMask,
+                              QueryTriggerInteraction triggers) {
+    CastInput in;
+    if (!PrepareCast(origin, direction, maxDistance, in)) return false;
+    if (!(radius > 0.0f) || !std::isfinite(radius)) {
+        Debug::LogError("Physics: a sphere cast needs a positive radius.");
+        return false;
+    }
+    if (autoSyncTransforms)
+        SyncTransforms();
+    else
+        Resolve();
+    btSphereShape sphere(radius);
+    btTransform from(btQuaternion::getIdentity(), in.from);
+    btTransform to(btQuaternion::getIdentity(), in.to);
+    SweepCollector cb(*this, in);
+    cb.accept = [&](const Collider* c) { return QueryAccepts(c, layerMask, triggers); };
+    dynamics_->convexSweepTest(&sphere, from, to, cb);
+    if (!cb.found) return false;
+    hit = cb.best;
+    return true;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius,
+                                                   int32_t layerMask,
+                                                   QueryTriggerInteraction triggers) {
+    if (!physics_detail::IsFinite(center) || !(radius > 0.0f) || !std::isfinite(radius)) {
+        Debug::LogError("Physics: an overlap needs a finite centre and a positive radius.");
+        return {};
+    }
+    if (autoSyncTransforms)
+        SyncTransforms();
+    else
+        Resolve();
+    btSphereShape sphere(radius);
+    btCollisionObject query;
+    query.setCollisionShape(&sphere);
+    query.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    OverlapCollector cb(*this, &query);
+    dynamics_->contactTest(&query, cb);
+    std::vector<Collider*> out;
+    for (Collider* c : colliders_) {
+        if (std::find(cb.found.begin(), cb.found.end(), c) != cb.found.end() &&
+            QueryAccepts(c, layerMask, triggers))
+            out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace engine
