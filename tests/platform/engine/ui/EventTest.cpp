@@ -101,7 +101,9 @@ TEST_F(EventTest, PersistentListenersCallByName) {
     button->onClick.AddPersistentListener(r, "Add", 5);
     button->onClick.AddPersistentListener(r->gameObject(), "Say", std::string("hi"));
     Events order;
-    button->onClick.AddListener([&] { order = r->calls; });
+    button->onClick.AddListener([&order, ref = Ref<Receiver>(r)] {
+        if (ref) order = ref->calls;
+    });
     button->onClick.Invoke();
     EXPECT_EQ(r->calls, (Events{"Ping", "Add 5", "Say hi"}));
     EXPECT_EQ(order, r->calls) << "persistent listeners run before code listeners";
