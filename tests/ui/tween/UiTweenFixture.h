@@ -30,7 +30,9 @@ class UiTweenFixture : public testing_support::SystemFixture {
 protected:
     void SetUp() override {
         SystemFixture::SetUp();
-        world().types().Register<MessageProbe, engine::MonoBehaviour>("MessageProbe")
+        world()
+            .types()
+            .Register<MessageProbe, engine::MonoBehaviour>("MessageProbe")
             .Method("ZORUUIShow", &MessageProbe::OnShowMessage)
             .Method("ZORUUIHide", &MessageProbe::OnHideMessage);
         tween::TweenManager::SetCurrent(&tweens);

@@ -247,8 +247,8 @@ TEST_F(BadAssetsTest, AMissingTemplateIsLoggedAndChangesNothing) {
 TEST_F(BadAssetsTest, WithoutADatabaseEveryLookupIsLogged) {
     UseOwnAssets();
     EXPECT_EQ(manager->GetWidgetData(TopBar), nullptr);
-    EXPECT_TRUE(log().Contains(
-        "Can't find the template row of widget Id: TopBar -> the widget database"));
+    EXPECT_TRUE(
+        log().Contains("Can't find the template row of widget Id: TopBar -> the widget database"));
     EXPECT_EQ(Push(TopBar), nullptr);
 }
 
@@ -260,8 +260,8 @@ TEST(WidgetDatabaseTest, SortsByNameAndChecksIndexes) {
     db.SortAlphabeticallyAtoZ();
     std::vector<WidgetName> order;
     for (const WidgetData& row : db.GetDatabase()) order.push_back(row.Id);
-    EXPECT_EQ(order, (std::vector{DailyPanel, LevelSelectPanel, None, SettingPanel, ShopPanle,
-                                  TopBar}));
+    EXPECT_EQ(order,
+              (std::vector{DailyPanel, LevelSelectPanel, None, SettingPanel, ShopPanle, TopBar}));
     EXPECT_EQ(db.GameUI(db.COUNT() - 1)->Id, TopBar);
     EXPECT_EQ(db.GameUI(db.COUNT()), nullptr);
     db.RemoveAt(6);

@@ -27,7 +27,8 @@ protected:
     // The ids of the stack, top first.
     std::vector<Velgora::Widget::WidgetName> Ids() {
         std::vector<Velgora::Widget::WidgetName> out;
-        for (const auto& w : manager->stack()) out.push_back(w ? w->Id() : Velgora::Widget::WidgetName::None);
+        for (const auto& w : manager->stack())
+            out.push_back(w ? w->Id() : Velgora::Widget::WidgetName::None);
         return out;
     }
 
