@@ -24,8 +24,10 @@ class UiAnimationTest : public testing_support::SystemFixture {
 protected:
     void SetUp() override {
         SystemFixture::SetUp();
-        world().types().Register<NameReceiver, engine::MonoBehaviour>("NameReceiver").Method(
-            "Hit", &NameReceiver::Hit);
+        world()
+            .types()
+            .Register<NameReceiver, engine::MonoBehaviour>("NameReceiver")
+            .Method("Hit", &NameReceiver::Hit);
         texture_ = engine::Texture2D::CreateSolid("white", 64, 64);
         for (int i = 0; i < 3; ++i) {
             sprites_.push_back(engine::Sprite::Create(
@@ -43,7 +45,8 @@ protected:
         a->aotoPlay = false;
         a->loop = loop;
         a->fSep = fSep;
-        for (int i = 0; i < frames; ++i) a->lSprites.emplace_back(sprites_[static_cast<size_t>(i)].get());
+        for (int i = 0; i < frames; ++i)
+            a->lSprites.emplace_back(sprites_[static_cast<size_t>(i)].get());
         go->SetActive(true);
         return a;
     }

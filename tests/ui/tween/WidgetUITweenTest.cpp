@@ -101,8 +101,8 @@ TEST_F(WidgetUITweenTest, EveryKindPlaysShowAndHide) {
          [](UITween& t) { return t.GetUIImage()->fillAmount(); }, 1, 0.4f},
         {"gradient", Type::uiColorGradient,
          [](UITween& t) {
-             t.colorGradient = engine::Gradient({{Color(0, 0, 0), 0}, {Color(1, 1, 1), 1}},
-                                                {{1, 0}, {1, 1}});
+             t.colorGradient =
+                 engine::Gradient({{Color(0, 0, 0), 0}, {Color(1, 1, 1), 1}}, {{1, 0}, {1, 1}});
              t.showTargetColorGradient = 1;
              t.hideColorGradient = 0.4f;
          },
