@@ -12,6 +12,7 @@
 #include "game/GameTypes.h"
 #include "tween/TweenWorldBinding.h"
 #include "ui/UiTypes.h"
+#include "ui/dialogs/DialogTypes.h"
 #include "ui/tween/AnimationTypes.h"
 #include "ui/util/ExtensityMethodLibrary/ExtensityMethodTypes.h"
 
@@ -19,6 +20,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterEngineUiTypes(registry);
     ExtensityMethodLibrary::RegisterExtensityMethodTypes(registry);
     RegisterUiTypes(registry);
+    RegisterUiDialogTypes(registry);
     RegisterUiAnimationTypes(registry);
     RegisterGameTypes(registry);
 }
