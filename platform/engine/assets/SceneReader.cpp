@@ -27,6 +27,8 @@ private:
 namespace {
 
 constexpr const char* kLocalEulerAngles = "localEulerAngles";
+// Far beyond any layout; it keeps a corrupt file from exhausting the stack.
+constexpr int kMaxDepth = 200;
 
 const nlohmann::json* Member(const nlohmann::json& node, const char* key) {
     auto it = node.find(key);
@@ -262,7 +264,14 @@ void SceneReader::BuildChildren(const nlohmann::json& node, GameObject& go) {
         Error("children of " + Quote(go.GetName()) + " is not a list");
         return;
     }
+    if (depth_ >= kMaxDepth) {
+        Error("children of " + Quote(go.GetName()) + " nest deeper than " +
+              std::to_string(kMaxDepth) + " levels; the deeper ones are left out");
+        return;
+    }
+    ++depth_;
     for (const auto& child : *children) BuildObject(child, go.transform());
+    --depth_;
 }
 
 void SceneReader::ApplyFields() {

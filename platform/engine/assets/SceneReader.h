@@ -116,6 +116,7 @@ private:
     // Names the field being read, for reference errors.
     std::string currentField_;
     int errors_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace engine

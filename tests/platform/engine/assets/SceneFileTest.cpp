@@ -148,6 +148,16 @@ TEST_F(SceneFileTest, MalformedDocumentsBuildNothing) {
     }
 }
 
+TEST_F(SceneFileTest, AbsurdlyDeepNestingIsCutOff) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < 5000; ++i) text += "]}";
+    auto roots = Read(R"({"objects": [)" + text + "]}");
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(roots[0]->Subtree(true).size(), 201u);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "nest deeper than 200 levels"));
+}
+
 TEST_F(SceneFileTest, TransformTakesEulerAnglesAndPartialVectors) {
     auto roots = Read(R"({"objects": [
         {"name": "A", "transform": {"fields": {"localPosition": [1, 2, 3],
