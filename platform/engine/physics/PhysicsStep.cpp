@@ -104,6 +104,18 @@ void PhysicsWorld::Resolve() {
         if (!c->needsPlacement_) continue;
         c->needsPlacement_ = false;
         Vector3 scale = physics_detail::UsableScale(c->transform()->lossyScale());
+        if (!c->body_ || c->isTrigger()) {
+            Vector3 p;
+            Quaternion q;
+            ShapePose(*c, p, q);
+            if (!physics_detail::IsFinite(p) || !IsFinite(q)) {
+                // Left out until its transform is a real pose again.
+                Debug::LogError("Collider of " + c->name() +
+                                ": its transform is not a finite pose; it is left out.");
+                c->shapeDirty_ = true;
+                continue;
+            }
+        }
         c->shape_ = c->BuildShape(scale);
         c->lastScale_ = scale;
         c->shapeDirty_ = false;
@@ -145,6 +157,14 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
     Transform* t = body.transform();
     Vector3 pos = t->position();
     Quaternion rot = t->rotation();
+    if (!physics_detail::IsFinite(pos) || !IsFinite(rot)) {
+        bool known = body.body_ && physics_detail::IsFinite(body.lastPosition_);
+        Debug::LogError("Rigidbody of " + body.name() + ": its transform is not a finite pose; " +
+                        (known ? "the last good pose is kept." : "it is placed at the origin."));
+        pos = known ? body.lastPosition_ : Vector3::zero;
+        rot = known ? body.lastRotation_ : Quaternion::identity;
+        t->SetPositionAndRotation(pos, rot);
+    }
     Quaternion inv = Quaternion::Inverse(rot);
     body.comLocal_ = inv * (t->TransformPoint(body.centerOfMass_) - pos);
     if (!physics_detail::IsFinite(body.comLocal_)) body.comLocal_ = Vector3::zero;
@@ -245,6 +265,9 @@ void PhysicsWorld::SyncIn() {
         b->lastRotation_ = rot;
     }
     for (Collider* c : colliders_) {
+        if (!c->placed_ && c->HasSimulatedShape() && c->shapeDirty_ &&
+            physics_detail::IsFinite(c->transform()->position()))
+            dirty_ = true;
         if (!c->object_ || c->body_) continue;
         Transform* t = c->transform();
         Vector3 pos = t->position();
