@@ -12,6 +12,7 @@
 #include "game/GameTypes.h"
 #include "tween/TweenWorldBinding.h"
 #include "ui/UiTypes.h"
+#include "ui/controls/ControlTypes.h"
 #include "ui/dialogs/DialogTypes.h"
 #include "ui/tween/AnimationTypes.h"
 #include "ui/util/ExtensityMethodLibrary/ExtensityMethodTypes.h"
@@ -22,6 +23,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterUiTypes(registry);
     RegisterUiDialogTypes(registry);
     RegisterUiAnimationTypes(registry);
+    RegisterUiControlTypes(registry);
     RegisterGameTypes(registry);
 }
 

@@ -1,0 +1,223 @@
+#include "ui/controls/ControlTypes.h"
+
+#include "engine/ui/EventField.h"
+
+#include "ui/controls/DropDownItem.h"
+#include "ui/controls/DropDownItemElement.h"
+#include "ui/controls/ImageSlot.h"
+#include "ui/controls/ONOFF.h"
+#include "ui/controls/PagePoint1.h"
+#include "ui/controls/PageSelect.h"
+#include "ui/controls/ScrollRectAdjust.h"
+#include "ui/controls/ScrollbarAdjust.h"
+#include "ui/util/ActiveTrack.h"
+#include "ui/util/AnchorLocalPosition.h"
+#include "ui/util/AxisForward.h"
+#include "ui/util/ChangeOrderByZ.h"
+#include "ui/util/GridSetPosition.h"
+#include "ui/util/Replace.h"
+#include "ui/util/SetParent.h"
+#include "ui/util/SetRootParent.h"
+#include "ui/util/TransformAdjust.h"
+#include "ui/util/TransformAdjustRandom.h"
+#include "ui/util/TransformTrack.h"
+
+// Reads private fields of the types it registers, as their friend.
+struct UiControlRegistrar {
+    static void DropDown(engine::TypeRegistry& registry);
+    static void ScrollHelpers(engine::TypeRegistry& registry);
+    static void GaugeAndPages(engine::TypeRegistry& registry);
+    static void TransformHelpers(engine::TypeRegistry& registry);
+};
+
+void UiControlRegistrar::DropDown(engine::TypeRegistry& registry) {
+    auto element =
+        registry.Register<DropDownItemElement, engine::MonoBehaviour>("DropDownItemElement");
+    engine::AddEventField(element, registry, "toggleEvent", &DropDownItemElement::toggleEvent);
+    element.Field("checkImage", &DropDownItemElement::checkImage)
+        .Field("elementText", &DropDownItemElement::elementText)
+        .Field("_isOn", &DropDownItemElement::_isOn)
+        .Method("Toggle",
+                static_cast<void (DropDownItemElement::*)()>(&DropDownItemElement::Toggle))
+        .Method("SetToggleWithoutEvent", &DropDownItemElement::SetToggleWithoutEvent);
+    using D = DropDownItem;
+    auto drop = registry.Register<D, engine::MonoBehaviour>("DropDownItem");
+    engine::AddEventField(drop, registry, "ValueChangeEvent", &D::ValueChangeEvent);
+    drop.Field("alignElementWithContent", &D::alignElementWithContent)
+        .Field("preAlignSizeValue", &D::preAlignSizeValue)
+        .Field("AutoInit", &D::AutoInit)
+        .Field("autoInitDelayTime", &D::autoInitDelayTime)
+        .Field("foldFlag", &D::foldFlag)
+        .Field("foldScale", &D::foldScale)
+        .Field("unfoldScale", &D::unfoldScale)
+        .Field("direction", &D::direction)
+        .Field("foldArrowRotation", &D::foldArrowRotation)
+        .Field("unfoldArrowRotation", &D::unfoldArrowRotation)
+        .Field("foldArrowFlag", &D::foldArrowFlag)
+        .Field("selectValue", &D::selectValue)
+        .Field("itemPrefab", &D::itemPrefab)
+        .Field("itemButtonRoot", &D::itemButtonRoot)
+        .Field("menuBgMask", &D::menuBgMask)
+        .Field("_menuRoot", &D::_menuRoot)
+        .Field("itemList", &D::itemList)
+        .Field("itemButtons", &D::itemButtons)
+        .Method("Init", static_cast<void (D::*)()>(&D::Init))
+        .Method("ToggleFold", static_cast<void (D::*)()>(&D::ToggleFold))
+        .Method("ToggleFold", static_cast<void (D::*)(bool)>(&D::ToggleFold))
+        .Method("OnElementToggle", &D::OnElementToggle)
+        .Method("SetSortOrder", &D::SetSortOrder)
+        .Method("UpdateSizeInfo", static_cast<void (D::*)()>(&D::UpdateSizeInfo));
+}
+
+void UiControlRegistrar::ScrollHelpers(engine::TypeRegistry& registry) {
+    using S = ScrollRectAdjust;
+    auto scroll = registry.Register<S, engine::MonoBehaviour>("ScrollRectAdjust");
+    engine::AddEventField(scroll, registry, "requestMoreContensEvent", &S::requestMoreContensEvent);
+    scroll.Field("scrollRect", &S::scrollRect)
+        .Field("scrollRectRectTransform", &S::scrollRectRectTransform)
+        .Field("contentRectTransform", &S::contentRectTransform)
+        .Field("inOutRangeState", &S::inOutRangeState)
+        .Field("minOutRangeDuration", &S::minOutRangeDuration)
+        .Field("minOutRangeOffset", &S::minOutRangeOffset)
+        .Field("autoHideFadeTime", &S::autoHideFadeTime)
+        .Field("autoHideScrollInterval", &S::autoHideScrollInterval)
+        .Field("autoHideScrollbarCanvasGroup", &S::autoHideScrollbarCanvasGroup)
+        .Method("InvokeRequestMoreContensEvent", &S::InvokeRequestMoreContensEvent)
+        .Method("ResetAutoHideTimeLeft", &S::ResetAutoHideTimeLeft);
+    using B = ScrollbarAdjust;
+    registry.Register<B, engine::MonoBehaviour>("ScrollbarAdjust")
+        .Field("scrollbar", &B::scrollbar)
+        .Field("scrollBarRect", &B::scrollBarRect)
+        .Field("handle", &B::handle)
+        .Field("targetCloneHandle", &B::targetCloneHandle)
+        .Field("targetAnchorPosition", &B::targetAnchorPosition)
+        .Field("expandArea", &B::expandArea)
+        .Field("expandScrollBarAreaValue", &B::expandScrollBarAreaValue)
+        .Field("drag", &B::drag)
+        .Method("ClampHandle", &B::ClampHandle);
+}
+
+void UiControlRegistrar::GaugeAndPages(engine::TypeRegistry& registry) {
+    using G = ImageSlot;
+    registry.Register<G, engine::MonoBehaviour>("ImageSlot")
+        .Field("head", &G::head)
+        .Field("middle", &G::middle)
+        .Field("trail", &G::trail)
+        .Field("onlyShowPercent", &G::onlyShowPercent)
+        .Field("onlyShowTotal", &G::onlyShowTotal)
+        .Field("onlyShowCurrent", &G::onlyShowCurrent)
+        .Field("text", &G::text)
+        .Field("strFormat", &G::strFormat)
+        .Field("maxSlot", &G::maxSlot)
+        .Field("targetSlot", &G::targetSlot)
+        .Field("currentSlot", &G::currentSlot)
+        .Field("currentImage", &G::currentImage)
+        .Field("currentTargetImage", &G::currentTargetImage)
+        .Field("targetMaxImage", &G::targetMaxImage)
+        .Field("colorChangeImage", &G::colorChangeImage)
+        .Field("normalColor", &G::normalColor)
+        .Field("warningColor", &G::warningColor)
+        .Field("targetPercent", &G::targetPercent)
+        .Field("currentPercent", &G::currentPercent)
+        .Field("targetPoleImage", &G::targetPoleImage)
+        .Field("currentPoleImage", &G::currentPoleImage)
+        .Field("targetPoleStartLocalPosition", &G::targetPoleStartLocalPosition)
+        .Field("targetPoleEndLocalPosition", &G::targetPoleEndLocalPosition)
+        .Field("rotationPointer", &G::rotationPointer)
+        .Field("targetRotationPointerStartRotation", &G::targetRotationPointerStartRotation)
+        .Field("targetRotationPointerEndRotation", &G::targetRotationPointerEndRotation)
+        .Field("warningImage", &G::warningImage)
+        .Field("warningTimeLeft", &G::warningTimeLeft)
+        .Field("warningTween", &G::warningTween)
+        .Field("warningFillValue", &G::warningFillValue)
+        .Field("maxDelataSpeed", &G::maxDelataSpeed)
+        .Field("upFillTweening", &G::upFillTweening)
+        .Field("downFillTweening", &G::downFillTweening);
+    registry.Register<PageSelect, engine::MonoBehaviour>("PageSelect")
+        .Field("nowPage", &PageSelect::nowPage)
+        .Field("maxPage", &PageSelect::maxPage);
+    registry.Register<PagePoint1, engine::MonoBehaviour>("PagePoint1")
+        .Field("choosePoint", &PagePoint1::choosePoint)
+        .Field("noChoosePoint", &PagePoint1::noChoosePoint)
+        .Field("points", &PagePoint1::points)
+        .Field("xDistance", &PagePoint1::xDistance)
+        .Field("yDistance", &PagePoint1::yDistance)
+        .Field("positionOffset", &PagePoint1::positionOffset)
+        .Field("selector", &PagePoint1::selector)
+        .Field("freashPositionInRuntime", &PagePoint1::freashPositionInRuntime)
+        .Method("Creat", &PagePoint1::Creat);
+    registry.Register<ONOFF, engine::MonoBehaviour>("ONOFF")
+        .Field("on", &ONOFF::on)
+        .Field("off", &ONOFF::off);
+}
+
+void UiControlRegistrar::TransformHelpers(engine::TypeRegistry& registry) {
+    using A = TransformAdjust;
+    registry.Register<A, engine::MonoBehaviour>("TransformAdjust")
+        .Field("targetSpace", &A::targetSpace)
+        .Field("targetProperties", &A::targetProperties)
+        .Field("targetCaculation", &A::targetCaculation)
+        .Field("adjustValue", &A::adjustValue)
+        .Method("Adjust", &A::Adjust);
+    registry.Register<TransformAdjustRandom, A>("TransformAdjustRandom")
+        .Field("randomStartValue", &TransformAdjustRandom::randomStartValue)
+        .Field("randomEndValue", &TransformAdjustRandom::randomEndValue)
+        .Method("RandomValue", &TransformAdjustRandom::RandomValue);
+    using T = TransformTrack;
+    registry.Register<T, engine::MonoBehaviour>("TransformTrack")
+        .Field("tempValue", &T::tempValue)
+        .Field("targetTrackPositionTransform", &T::targetTrackPositionTransform)
+        .Field("currentPositionTransform", &T::currentPositionTransform)
+        .Field("targetPositionValue", &T::targetPositionValue)
+        .Field("trackPositionFlag", &T::trackPositionFlag)
+        .Field("trackPositionUseLocalSpace", &T::trackPositionUseLocalSpace)
+        .Field("targetTrackRotationTransform", &T::targetTrackRotationTransform)
+        .Field("currentRotationTransform", &T::currentRotationTransform)
+        .Field("targetRotaitionValue", &T::targetRotaitionValue)
+        .Field("trackRotationFlag", &T::trackRotationFlag)
+        .Field("trackRotationUseLocalSpace", &T::trackRotationUseLocalSpace)
+        .Method("TrackInfo", static_cast<void (T::*)()>(&T::TrackInfo));
+    registry.Register<AnchorLocalPosition, engine::MonoBehaviour>("AnchorLocalPosition")
+        .Field("anchorValue", &AnchorLocalPosition::anchorValue)
+        .Field("targetPosition", &AnchorLocalPosition::targetPosition)
+        .Method("SetToAnchorPositionWithoutChangeChildren",
+                &AnchorLocalPosition::SetToAnchorPositionWithoutChangeChildren)
+        .Method("SetToTargetPositionWithoutChangeChildren",
+                &AnchorLocalPosition::SetToTargetPositionWithoutChangeChildren);
+    registry.Register<AxisForward, engine::MonoBehaviour>("AxisForward")
+        .Field("targetTransform", &AxisForward::targetTransform)
+        .Field("rotationAdjust", &AxisForward::rotationAdjust)
+        .Method("LookForwardWithAxis", &AxisForward::LookForwardWithAxis);
+    registry.Register<ChangeOrderByZ, engine::MonoBehaviour>("ChangeOrderByZ")
+        .Field("children", &ChangeOrderByZ::children)
+        .Method("GetChild", &ChangeOrderByZ::GetChild);
+    registry.Register<ActiveTrack, engine::MonoBehaviour>("ActiveTrack")
+        .Field("detectItem", &ActiveTrack::detectItem)
+        .Field("sameActiveItems", &ActiveTrack::sameActiveItems)
+        .Field("inverseActiveItems", &ActiveTrack::inverseActiveItems)
+        .Method("CheckActive", &ActiveTrack::CheckActive);
+    registry.Register<Replace, engine::MonoBehaviour>("Replace").Field("replaceObj",
+                                                                       &Replace::replaceObj);
+    registry.Register<SetParent, engine::MonoBehaviour>("SetParent");
+    registry.Register<SetRootParent, engine::MonoBehaviour>("SetRootParent");
+    using R = GridSetPosition;
+    registry.Register<R, engine::MonoBehaviour>("GridSetPosition")
+        .Field("targetRoot", &R::targetRoot)
+        .Field("centerPosition", &R::centerPosition)
+        .Field("startPosition", &R::startPosition)
+        .Field("offset", &R::offset)
+        .Field("columnCount", &R::columnCount)
+        .Field("rowCount", &R::rowCount)
+        .Field("ignoreHeight", &R::ignoreHeight)
+        .Field("executeInEditModeFlag", &R::executeInEditModeFlag)
+        .Field("activeCount", &R::activeCount)
+        .Field("activeItemList", &R::activeItemList)
+        .Method("SortPosition", &R::SortPosition);
+}
+
+void RegisterUiControlTypes(engine::TypeRegistry& registry) {
+    UiControlRegistrar::DropDown(registry);
+    UiControlRegistrar::ScrollHelpers(registry);
+    UiControlRegistrar::GaugeAndPages(registry);
+    UiControlRegistrar::TransformHelpers(registry);
+}
