@@ -191,6 +191,23 @@ TEST_F(FadeEffectTest, SpareClearOfASceneChangeKeepsTheFadeOnSchedule) {
     EXPECT_FALSE(FadeEffect::Busy());
 }
 
+TEST_F(FadeEffectTest, MessageFadeGoesWithItsSceneAndItsStepsNeverRun) {
+    LoadScene("SceneA");
+    DarkPointReceiver* target = Receiver();
+    FadeEffect::DoFade(0.5f, target->gameObject(), "DoRide", 0.0f);
+    engine::Ref<DarkPointReceiver> ref(target);
+    Run(0.2f);
+    LoadScene("SceneB");
+    EXPECT_FALSE(FadeEffect::Busy());
+    EXPECT_FALSE(ref);
+    Run(1.0f);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<FadeEffect>().empty());
+    DarkPointReceiver* next = Receiver();
+    FadeEffect::DoFade(0.2f, next->gameObject(), "DoRide", 0.0f);
+    Run(0.3f);
+    EXPECT_EQ(next->alphaAtCall.size(), 1u);
+}
+
 TEST_F(FadeEffectTest, BadTargetsAndScenesStillFadeBackAndGo) {
     DarkPointReceiver* gone = Receiver();
     FadeEffect::DoFade(0.3f, gone->gameObject(), "DoRide", 0.0f);

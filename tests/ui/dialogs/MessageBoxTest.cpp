@@ -122,7 +122,7 @@ TEST_F(MessageBoxTest, RatePanelFromAYesCallbackSwitchesTheSameBox) {
     EXPECT_TRUE(engine::Object::FindObjectsOfType<MessageBox>().empty());
 }
 
-TEST_F(MessageBoxTest, ClosedBoxIsReplacedByAFreshCopyAndAPlacedBoxIsUsed) {
+TEST_F(MessageBoxTest, ClosedBoxIsReplacedByAFreshCopy) {
     MessageBox::ShowTip("a", "OK", Record("ok"));
     engine::Ref<MessageBox> first(MessageBox::Instance());
     first->CloseMessageBox();
@@ -132,6 +132,15 @@ TEST_F(MessageBoxTest, ClosedBoxIsReplacedByAFreshCopyAndAPlacedBoxIsUsed) {
     Step();
     EXPECT_FALSE(first);
     EXPECT_EQ(MessageBox::Instance(), second);
+}
+
+TEST_F(MessageBoxTest, ABoxPlacedInTheSceneIsUsedInsteadOfACopy) {
+    // Placed by hand with nothing wired: showing on it must not fail.
+    auto* placed = engine::GameObject::Create("PlacedBox")->AddComponent<MessageBox>();
+    MessageBox::ShowYesNoDialog("x", "Y", Record("yes"), "N", Record("no"));
+    MessageBox::ShowRatepanel("x");
+    EXPECT_EQ(MessageBox::Instance(), placed);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<MessageBox>().size(), 1u);
 }
 
 TEST_F(MessageBoxTest, ACallbackThatThrowsIsLoggedAndTheBoxStaysUsable) {
