@@ -7,7 +7,8 @@
 #include "engine/device/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/EngineServices.h"
-#include "engine/scene/BuildList.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/EngineUiTypes.h"
 #include "game/GameTypes.h"
 #include "tween/TweenWorldBinding.h"
@@ -43,14 +44,13 @@ GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(set
 GameRuntime::~GameRuntime() = default;
 
 bool GameRuntime::Start() {
-    engine::BuildList build = engine::BuildList::Read(engine::Resources::Root() / "build.json");
-    std::optional<std::string> first = build.NameAt(0);
-    if (!first) {
+    engine::SceneLoader& loader = engine::SceneLoader::Install(*world_);
+    if (loader.buildList().Count() == 0) {
         engine::Debug::LogError("The build list names no scene to start with.");
         return false;
     }
-    engine::Scene scene = world_->CreateScene(*first, 0);
-    world_->SetActiveScene(scene);
+    // Loads at the end of the first frame, like every later scene change.
+    engine::SceneManager::LoadScene(0);
     return true;
 }
 

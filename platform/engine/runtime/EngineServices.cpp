@@ -3,6 +3,7 @@
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/routine/RoutineWorldBinding.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace engine {
 namespace {
@@ -42,6 +43,7 @@ void InstallEngineServices(World& world, const EngineServiceSettings& settings) 
     if (world.GetService<EngineServiceGuard>()) return;
     world.AddService(std::make_unique<EngineServiceGuard>(world, settings));
     RoutineWorldBinding::Install(world);
+    SceneLoader::Install(world);
 }
 
 }  // namespace engine
