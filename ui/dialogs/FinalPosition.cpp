@@ -4,6 +4,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/log/Debug.h"
+#include "ui/dialogs/DialogNames.h"
 
 using engine::Ref;
 
@@ -42,7 +43,8 @@ FinalPosition* FinalPosition::GetFinalPosition(PositionType positionType) {
 
 engine::Transform* FinalPosition::GetFWindow() {
     if (FinalPosition* anchor = GetFinalPosition(PositionType::FWindow)) return anchor->transform();
-    if (engine::GameObject* go = engine::GameObject::Find("FWindow")) return go->transform();
+    if (engine::GameObject* go = engine::GameObject::Find(DialogNames::kDialogParent))
+        return go->transform();
     engine::Debug::LogError(
         "FinalPosition: no FWindow anchor and no scene object named \"FWindow\"");
     return nullptr;

@@ -35,13 +35,13 @@ void InfoWindowsCtrl::AddInfo(GameObject* target, const std::string& info,
     }
     sington.Reset();
 
-    GameObject* parent = GameObject::Find(kParentName);
+    GameObject* parent = GameObject::Find(DialogNames::kDialogParent);
     if (!parent) {
         engine::Debug::LogError("InfoWindowsCtrl: no scene object named \"FWindow\"; dialog \"" +
                                 info + "\" not shown");
         return;
     }
-    Ref<GameObject> prefab = engine::Resources::Load<GameObject>(kTemplateName);
+    Ref<GameObject> prefab = engine::Resources::Load<GameObject>(DialogNames::kInfoDialogTemplate);
     if (!prefab) {
         engine::Debug::LogError("InfoWindowsCtrl: the template \"Dialog\" is missing; dialog \"" +
                                 info + "\" not shown");

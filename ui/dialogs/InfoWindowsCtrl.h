@@ -9,6 +9,7 @@
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "ui/dialogs/DialogNames.h"
 
 namespace engine {
 class TypeRegistry;
@@ -18,8 +19,6 @@ class InfoWindowsCtrl : public engine::MonoBehaviour {
 public:
     static constexpr const char* notAdCheckinternet = "Please check your internet connection";
     static constexpr const char* notEnoughMoney = "Not enough cash!\nDo you want to buy some?";
-    static constexpr const char* kTemplateName = "Dialog";
-    static constexpr const char* kParentName = "FWindow";
 
     engine::Ref<engine::Text> info;
     engine::Ref<engine::GameObject> messTarget;

@@ -35,7 +35,7 @@ MessageBox* MessageBox::Instance() {
         _instance = Ref<MessageBox>(found);
         return found;
     }
-    Ref<GameObject> prefab = engine::Resources::Load<GameObject>(kTemplateName);
+    Ref<GameObject> prefab = engine::Resources::Load<GameObject>(DialogNames::kMessageBoxTemplate);
     if (!prefab) {
         engine::Debug::LogError("MessageBox: the template \"MessageBox\" is missing; no box shown");
         return nullptr;

@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "ui/dialogs/DialogNames.h"
 
 namespace engine {
 class TypeRegistry;
@@ -21,8 +22,6 @@ public:
     // An answer. Callers that touch scene objects capture Refs, since the
     // box may outlive them; a callback that throws is logged.
     using Action = std::function<void()>;
-
-    static constexpr const char* kTemplateName = "MessageBox";
 
     // The box in use, else the first active one of the loaded scenes, else
     // a new copy of the template. Null (logged) when the template is missing.

@@ -8,6 +8,7 @@
 #include "engine/log/Debug.h"
 #include "engine/scene/SceneManager.h"
 #include "tween/UiShortcuts.h"
+#include "ui/dialogs/DialogNames.h"
 
 using engine::GameObject;
 using engine::Ref;
@@ -24,7 +25,7 @@ bool FadeEffect::Busy() {
 
 FadeEffect* FadeEffect::Make(bool keepAcrossLoads) {
     if (Busy()) return nullptr;
-    Ref<GameObject> prefab = engine::Resources::Load<GameObject>(kTemplateName);
+    Ref<GameObject> prefab = engine::Resources::Load<GameObject>(DialogNames::kFadeTemplate);
     if (!prefab) {
         engine::Debug::LogError("FadeEffect: the template \"FadeCanvas\" is missing; no fade");
         return nullptr;

@@ -19,8 +19,6 @@ class TypeRegistry;
 
 class FadeEffect : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kTemplateName = "FadeCanvas";
-
     engine::Ref<engine::Image> fader;
     engine::Ref<engine::GameObject> mobj;
     std::string mfun;

@@ -160,10 +160,6 @@ protected:
     FinalPosition* Anchor(const std::string& name, FinalPosition::PositionType type) {
         auto* anchor = engine::GameObject::Create(name)->AddComponent<FinalPosition>();
         anchor->positionType = type;
-        // The kind is set after the enable, as a file sets fields before it;
-        // re-enable so the list sees it in the right place.
-        anchor->SetEnabled(false);
-        anchor->SetEnabled(true);
         return anchor;
     }
 };
