@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
@@ -60,6 +61,59 @@ bool PhysicsWorld::QueryAccepts(const Collider* collider, int32_t layerMask,
 
 namespace {
 
+// Bullet's rays against convex shapes are off by up to a centimetre on
+// large boxes, which would shake a wheel standing on them; boxes and
+// spheres, the shapes levels are built from, are hit exactly instead.
+bool ExactRay(const btCollisionShape* shape, const btTransform& pose, const btVector3& from,
+              const btVector3& to, float& fraction, btVector3& normal) {
+    btTransform inv = pose.inverse();
+    btVector3 a = inv * from, b = inv * to, d = b - a;
+    if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        auto* box = static_cast<const btBoxShape*>(shape);
+        btVector3 half = box->getHalfExtentsWithMargin();
+        float tmin = 0.0f, tmax = 1.0f;
+        int axis = -1;
+        float sign = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            if (std::fabs(d[i]) < 1e-12f) {
+                if (a[i] < -half[i] || a[i] > half[i]) return false;
+                continue;
+            }
+            float t1 = (-half[i] - a[i]) / d[i], t2 = (half[i] - a[i]) / d[i];
+            float s = -1.0f;
+            if (t1 > t2) {
+                std::swap(t1, t2);
+                s = 1.0f;
+            }
+            if (t1 > tmin) {
+                tmin = t1;
+                axis = i;
+                sign = s;
+            }
+            tmax = std::min(tmax, t2);
+            if (tmin > tmax) return false;
+        }
+        if (axis < 0) return false;  // starts inside
+        btVector3 n(0, 0, 0);
+        n[axis] = sign;
+        fraction = tmin;
+        normal = pose.getBasis() * n;
+        return true;
+    }
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+        float r = static_cast<const btSphereShape*>(shape)->getRadius();
+        float qa = d.dot(d), qb = 2.0f * a.dot(d), qc = a.dot(a) - r * r;
+        float disc = qb * qb - 4.0f * qa * qc;
+        if (qa <= 0.0f || disc < 0.0f || qc < 0.0f) return false;
+        float t = (-qb - std::sqrt(disc)) / (2.0f * qa);
+        if (t < 0.0f || t > 1.0f) return false;
+        fraction = t;
+        normal = pose.getBasis() * (a + d * t).normalized();
+        return true;
+    }
+    return false;
+}
+
 struct RayCollector : public btCollisionWorld::RayResultCallback {
     RayCollector(const PhysicsWorld& w, const CastInput& in, bool all)
         : world(w), input(in), all(all) {}
@@ -87,6 +141,23 @@ struct RayCollector : public btCollisionWorld::RayResultCallback {
             normalInWorldSpace
                 ? r.m_hitNormalLocal
                 : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btCollisionShape* shape = r.m_collisionObject->getCollisionShape();
+        btTransform pose = r.m_collisionObject->getWorldTransform();
+        if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+            auto* compound = static_cast<const btCompoundShape*>(shape);
+            if (child >= 0 && child < compound->getNumChildShapes()) {
+                pose = pose * compound->getChildTransform(child);
+                shape = compound->getChildShape(child);
+            }
+        }
+        float exact;
+        btVector3 exactNormal;
+        if (ExactRay(shape, pose, input.from, input.to, exact, exactNormal)) {
+            r.m_hitFraction = exact;
+            normal = exactNormal;
+        }
+        if (!all && !hits.empty() && r.m_hitFraction * input.length >= hits[0].distance)
+            return m_closestHitFraction;
         RaycastHit hit;
         hit.point = ToVector3(input.from.lerp(input.to, r.m_hitFraction));
         hit.normal = ToVector3(normal.normalized());

@@ -317,7 +317,14 @@ void PhysicsWorld::Step(float dt) {
     for (Rigidbody* b : bodies_) {
         if (b->body_ && !b->isKinematic()) b->ApplyPendingForces(dt);
     }
-    for (WheelCollider* w : wheels_) w->Simulate(dt);
+    for (WheelCollider* w : wheels_) w->Sense(dt);
+    for (WheelCollider* w : wheels_) w->PushSuspension(dt);
+    for (WheelCollider* w : wheels_) {
+        int grounded = 0;
+        for (WheelCollider* other : wheels_)
+            grounded += other->body_ == w->body_ && other->grounded_;
+        w->PushTyres(dt, grounded > 0 ? 1.0f / grounded : 1.0f);
+    }
     for (Rigidbody* b : bodies_) {
         if (!b->body_) continue;
         if (!b->isKinematic()) b->ApplyConstraintsToVelocity();

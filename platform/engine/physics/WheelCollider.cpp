@@ -115,7 +115,7 @@ void WheelCollider::SpinFree(float dt) {
     angularVelocity_ = w;
 }
 
-void WheelCollider::Simulate(float dt) {
+void WheelCollider::Sense(float dt) {
     Rigidbody* body = body_;
     Transform* t = transform();
     const Vector3 up = t->up();
@@ -129,6 +129,7 @@ void WheelCollider::Simulate(float dt) {
     if (!hitGround) {
         grounded_ = false;
         hit_ = WheelHit{};
+        load_ = 0.0f;
         extension_ = suspensionDistance_;
         SpinFree(dt);
         spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
@@ -136,16 +137,51 @@ void WheelCollider::Simulate(float dt) {
     }
     btRigidBody& rb = *body->body_;
     if (motorTorque_ != 0.0f) rb.activate(true);
-    Rigidbody* groundBody = ray.rigidbody();
+    groundBody_ = ray.rigidbody();
+    extension_ = Mathf::Clamp(ray.distance - radius_, 0.0f, suspensionDistance_);
+    const float compression = suspensionDistance_ - extension_;
+    appPoint_ = ray.point + up * forceAppPointDistance;
+
+    // A spring towards the target point of the travel and a damper on its
+    // speed; the suspension can push the wheel down, never pull it up.
+    Vector3 v = body->GetPointVelocity(appPoint_);
+    if (Rigidbody* g = groundBody_.Get()) v -= g->GetPointVelocity(appPoint_);
+    const JointSpring& s = suspensionSpring_;
+    float load = s.spring * (compression - s.targetPosition * suspensionDistance_) -
+                 s.damper * Vector3::Dot(v, up);
+    load_ = std::max(0.0f, load);
+
+    grounded_ = true;
+    hit_ = WheelHit{};
+    hit_.point = ray.point;
+    hit_.normal = ray.normal;
+    hit_.force = load_;
+    hit_.colliderRef = ray.colliderRef;
+}
+
+void WheelCollider::PushSuspension(float dt) {
+    if (!grounded_ || !body_ || !body_->body_ || !body_->body_->isActive()) return;
+    btRigidBody& rb = *body_->body_;
+    Vector3 impulse = transform()->up() * (load_ * dt);
+    rb.applyImpulse(ToBt(impulse), ToBt(appPoint_) - rb.getCenterOfMassPosition());
+    Rigidbody* g = groundBody_.Get();
+    if (g && g->body_ && !g->isKinematic())
+        g->body_->applyImpulse(ToBt(-impulse),
+                               ToBt(appPoint_) - g->body_->getCenterOfMassPosition());
+}
+
+void WheelCollider::PushTyres(float dt, float share) {
+    if (!grounded_ || !body_ || !body_->body_) return;
+    btRigidBody& rb = *body_->body_;
+    Transform* t = transform();
+    const Vector3 up = t->up();
+    const Vector3 n = hit_.normal;
+    const Vector3 app = appPoint_;
+    const btVector3 relBody = ToBt(app) - rb.getCenterOfMassPosition();
+    Rigidbody* groundBody = groundBody_.Get();
     btRigidBody* ground = groundBody && groundBody->body_ && !groundBody->isKinematic()
                               ? groundBody->body_.get()
                               : nullptr;
-
-    extension_ = Mathf::Clamp(ray.distance - radius_, 0.0f, suspensionDistance_);
-    const float compression = suspensionDistance_ - extension_;
-    const Vector3 n = ray.normal;
-    const Vector3 app = ray.point + up * forceAppPointDistance;
-    const btVector3 relBody = ToBt(app) - rb.getCenterOfMassPosition();
     auto relVelocity = [&]() {
         Vector3 v = ToVector3(rb.getVelocityInLocalPoint(relBody));
         if (groundBody) v -= groundBody->GetPointVelocity(app);
@@ -162,38 +198,26 @@ void WheelCollider::Simulate(float dt) {
         return d > 0.0f ? d : 0.0f;
     };
 
-    // Suspension: a spring towards the target point of the travel and a
-    // damper on its speed; it can push the wheel down, never pull.
-    const bool awake = rb.isActive();
-    Vector3 v = relVelocity();
-    float compressionSpeed = -Vector3::Dot(v, up);
-    const JointSpring& s = suspensionSpring_;
-    float load = s.spring * (compression - s.targetPosition * suspensionDistance_) +
-                 s.damper * compressionSpeed;
-    load = std::max(0.0f, load);
-    if (awake) push(up * (load * dt));
-
     // Ground directions with the steering applied.
     Vector3 forward = Quaternion::AngleAxis(steerAngle_, up) * t->forward();
     forward = (forward - n * Vector3::Dot(forward, n)).normalized();
     if (forward.ExactlyEquals(Vector3::zero)) forward = t->forward();
     Vector3 side = Vector3::Cross(n, forward).normalized();
 
-    v = relVelocity();
+    Vector3 v = relVelocity();
     float vf = Vector3::Dot(v, forward);
     float vs = Vector3::Dot(v, side);
-    float forwardSlip = 0.0f, sidewaysSlip = 0.0f;
-    float appliedForward = 0.0f;
-    const float grip = load * dt;  // impulse one unit of friction allows
-    if (awake && grip > 0.0f) {
-        // Sideways: stop the sliding if the tyre holds, else slide on the curve.
+    float forwardSlip = 0.0f, sidewaysSlip = 0.0f, appliedForward = 0.0f;
+    const float grip = load_ * dt;  // the impulse one unit of friction allows
+    if (rb.isActive() && grip > 0.0f) {
+        // Sideways: stop the slide if the tyre holds, else slide on the
+        // curve. Each grounded wheel takes its share of the body's slide.
         float ds = denominator(side);
         if (ds > 0.0f) {
-            float wanted = -vs / ds;
+            float wanted = -vs / ds * share;
             float slip = sidewaysFriction_.SlipFor(std::fabs(wanted) / grip);
             float limit = sidewaysFriction_.Evaluate(slip) * grip;
-            float applied = std::copysign(std::min(std::fabs(wanted), limit), wanted);
-            push(side * applied);
+            push(side * std::copysign(std::min(std::fabs(wanted), limit), wanted));
             sidewaysSlip = std::copysign(slip, vs);
         }
         // Along: the motor pushes, the brake holds up to its torque.
@@ -202,7 +226,7 @@ void WheelCollider::Simulate(float dt) {
             float drive = motorTorque_ / radius_ * dt;
             float brakeCap = brakeTorque_ / radius_ * dt;
             float after = vf + drive * df;
-            float brake = Mathf::Clamp(-after / df, -brakeCap, brakeCap);
+            float brake = Mathf::Clamp(-after / df * share, -brakeCap, brakeCap);
             float wanted = drive + brake;
             float slip = forwardFriction_.SlipFor(std::fabs(wanted) / grip);
             float limit = forwardFriction_.Evaluate(slip) * grip;
@@ -214,21 +238,16 @@ void WheelCollider::Simulate(float dt) {
 
     // The wheel rolls with the ground, plus its spin when the tyre slips.
     float rolled = Vector3::Dot(relVelocity(), forward);
-    float slipSpeed = forwardSlip * std::max(std::fabs(rolled), kSlipSpeedFloor);
     bool holds = std::fabs(forwardSlip) <= forwardFriction_.extremumSlip;
-    angularVelocity_ = (rolled + (holds ? 0.0f : slipSpeed)) / radius_;
+    float slipSpeed = holds ? 0.0f : forwardSlip * std::max(std::fabs(rolled), kSlipSpeedFloor);
+    angularVelocity_ = (rolled + slipSpeed) / radius_;
     if (brakeTorque_ > 0.0f && !holds && appliedForward * rolled < 0.0f) angularVelocity_ = 0.0f;
     spinAngle_ = std::fmod(spinAngle_ + angularVelocity_ * dt * Mathf::Rad2Deg, 360.0f);
 
-    grounded_ = true;
-    hit_.point = ray.point;
-    hit_.normal = n;
     hit_.forwardDir = forward;
     hit_.sidewaysDir = side;
-    hit_.force = load;
     hit_.forwardSlip = forwardSlip;
     hit_.sidewaysSlip = sidewaysSlip;
-    hit_.colliderRef = ray.colliderRef;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 // push it along the ground. The wheel has no shape of its own; the body's
 // colliders keep the chassis out of the ground.
 
+#include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/WheelFrictionCurve.h"
 #include "engine/physics/WheelHit.h"
@@ -62,8 +63,13 @@ public:
 private:
     friend class PhysicsWorld;
 
-    // One physics step of dt seconds, before the body is stepped.
-    void Simulate(float dt);
+    // One physics step, before the body is stepped, in three passes over
+    // all wheels so that no wheel sees another's push of the same step:
+    // find the ground and the load, push the suspension, then the tyres.
+    // `share` is one over the grounded wheels of the same body.
+    void Sense(float dt);
+    void PushSuspension(float dt);
+    void PushTyres(float dt, float share);
     void SpinFree(float dt);
 
     Vector3 center_;
@@ -79,6 +85,10 @@ private:
 
     bool grounded_ = false;
     WheelHit hit_;
+    // What Sense found for the passes after it.
+    Ref<Rigidbody> groundBody_;
+    Vector3 appPoint_;
+    float load_ = 0.0f;
     // Metres the suspension is extended below `center`.
     float extension_ = 0.0f;
     // Spin, radians per second, and the accumulated spin angle in degrees.

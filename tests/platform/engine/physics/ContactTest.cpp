@@ -76,9 +76,9 @@ TEST_F(ContactTest, TriggerEnterStayExitReachColliderAndBodyObjectsOnce) {
 
     car->MovePosition(Vector3(0, 0, 5));
     FixedSteps(1);
-    EXPECT_EQ(record, (std::vector<std::string>{"zone:TriggerEnter:marker",
-                                                "marker:TriggerEnter:zone",
-                                                "car:TriggerEnter:zone"}));
+    EXPECT_EQ(record,
+              (std::vector<std::string>{"zone:TriggerEnter:marker", "marker:TriggerEnter:zone",
+                                        "car:TriggerEnter:zone"}));
     record.clear();
     FixedSteps(3);
     EXPECT_EQ(Count("zone:TriggerStay:marker"), 3);
@@ -88,9 +88,9 @@ TEST_F(ContactTest, TriggerEnterStayExitReachColliderAndBodyObjectsOnce) {
     record.clear();
     car->MovePosition(Vector3(0, 0, 20));
     FixedSteps(2);
-    EXPECT_EQ(record, (std::vector<std::string>{"zone:TriggerExit:marker",
-                                                "marker:TriggerExit:zone",
-                                                "car:TriggerExit:zone"}));
+    EXPECT_EQ(record,
+              (std::vector<std::string>{"zone:TriggerExit:marker", "marker:TriggerExit:zone",
+                                        "car:TriggerExit:zone"}));
 }
 
 TEST_F(ContactTest, FallingBodyGetsCollisionEnterStayAndExit) {

@@ -43,8 +43,8 @@ TEST_F(QueryTest, RaycastFindsTheNearestAllowedCollider) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RaycastHit hit;
-        bool found = Physics::Raycast(Vector3::zero, Vector3::forward, hit, 100.0f, c.mask,
-                                      c.triggers);
+        bool found =
+            Physics::Raycast(Vector3::zero, Vector3::forward, hit, 100.0f, c.mask, c.triggers);
         ASSERT_EQ(found, c.expected != nullptr);
         if (!found) continue;
         EXPECT_EQ(hit.collider()->name(), c.expected);
@@ -54,8 +54,8 @@ TEST_F(QueryTest, RaycastFindsTheNearestAllowedCollider) {
         EXPECT_EQ(hit.transform(), hit.collider()->transform());
     }
     RaycastHit hit;
-    EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::forward, hit, 3.5f,
-                                  Physics::AllLayers, QueryTriggerInteraction::Ignore));
+    EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::forward, hit, 3.5f, Physics::AllLayers,
+                                  QueryTriggerInteraction::Ignore));
     EXPECT_FALSE(Physics::Raycast(Vector3::zero, Vector3::zero, hit)) << "no direction";
 }
 
@@ -93,8 +93,8 @@ TEST_F(QueryTest, MovedCollidersAndOtherShapesAreSeen) {
 
     GameObject* ramp = GameObject::Create("ramp");
     ramp->transform()->SetPosition(Vector3(20, 0, 0));
-    ramp->AddComponent<MeshCollider>()->SetMesh(
-        {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 2, 1, 0, 3, 2});
+    ramp->AddComponent<MeshCollider>()->SetMesh({{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}},
+                                                {0, 2, 1, 0, 3, 2});
     ASSERT_TRUE(Physics::Raycast(Vector3(20, 5, 0), Vector3::down, hit));
     EXPECT_EQ(hit.collider()->name(), "ramp");
     EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
