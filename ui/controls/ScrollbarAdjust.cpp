@@ -17,8 +17,8 @@ const Vector2 kCentre(0.5f, 0.5f);
 
 // A copy of the handle's object beside it, with its image drawn again.
 RectTransform* CopyHandle(RectTransform* handle) {
-    engine::GameObject* copy = engine::Object::Instantiate(handle->gameObject());
-    copy->transform()->SetParent(handle->parent(), false);
+    engine::GameObject* copy =
+        engine::Object::Instantiate(handle->gameObject(), handle->parent(), false);
     if (auto* image = copy->GetComponent<engine::Image>()) image->SetEnabled(true);
     return RectTransform::Of(copy->transform());
 }
