@@ -13,7 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "support/SystemFixture.h"
-#include "tween/TweenManager.h"
+#include "tween/TweenWorldBinding.h"
 #include "ui/widget/WidgetPopAndCacheButton.h"
 
 namespace ui_test {
@@ -35,10 +35,7 @@ protected:
             .Register<MessageProbe, engine::MonoBehaviour>("MessageProbe")
             .Method("ZORUUIShow", &MessageProbe::OnShowMessage)
             .Method("ZORUUIHide", &MessageProbe::OnHideMessage);
-        tween::TweenManager::SetCurrent(&tweens);
-        world().AddFrameHook(engine::FramePhase::Tween, [this] {
-            tweens.Update(engine::Time::deltaTime(), engine::Time::unscaledDeltaTime());
-        });
+        tween::TweenWorldBinding::Install(world());
         engine::Resources::SetRoot(PARKING_ASSETS_DIR);
         WidgetPopAndCacheButton::ClearCacheWidgets();
     }
@@ -47,8 +44,6 @@ protected:
         engine::Time::SetTimeScale(1);
         engine::Resources::SetRoot(PARKING_ASSETS_DIR);
     }
-    ~UiTweenFixture() override { tween::TweenManager::SetCurrent(nullptr); }
-
     // A UI object (RectTransform), optionally under `parent`.
     engine::GameObject* MakeUi(const std::string& name, engine::GameObject* parent = nullptr) {
         engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name);
@@ -60,8 +55,6 @@ protected:
         int frames = static_cast<int>(seconds / dt + 0.5f);
         Step(dt, frames);
     }
-
-    tween::TweenManager tweens;
 };
 
 }  // namespace ui_test
