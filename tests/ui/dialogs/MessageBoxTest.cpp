@@ -56,6 +56,15 @@ TEST_F(MessageBoxTest, TipWithoutCallbackClosesOnOk) {
     EXPECT_TRUE(engine::Object::FindObjectsOfType<MessageBox>().empty());
 }
 
+TEST_F(MessageBoxTest, AnAnswerWithoutCallbackClosesTheBox) {
+    MessageBox::ShowYesNoDialog("Rate?", "Yes", Record("yes"), "Later", {});
+    engine::Ref<MessageBox> box(MessageBox::Instance());
+    Click(box->NoButton());
+    Step();
+    EXPECT_FALSE(box);
+    EXPECT_TRUE(calls_.empty());
+}
+
 TEST_F(MessageBoxTest, YesNoRunsOnlyTheClickedAnswer) {
     MessageBox::ShowYesNoDialog("Quit?", "Yes", Record("yes"), "No", Record("no"));
     MessageBox* box = MessageBox::Instance();
