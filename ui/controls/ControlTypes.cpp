@@ -2,6 +2,7 @@
 
 #include "engine/ui/EventField.h"
 
+#include "ui/controls/ButtonSound.h"
 #include "ui/controls/DropDownItem.h"
 #include "ui/controls/DropDownItemElement.h"
 #include "ui/controls/ImageSlot.h"
@@ -146,6 +147,8 @@ void UiControlRegistrar::GaugeAndPages(engine::TypeRegistry& registry) {
         .Field("selector", &PagePoint1::selector)
         .Field("freashPositionInRuntime", &PagePoint1::freashPositionInRuntime)
         .Method("Creat", &PagePoint1::Creat);
+    registry.Register<ButtonSound, engine::MonoBehaviour>("ButtonSound")
+        .Field("click", &ButtonSound::click);
     registry.Register<ONOFF, engine::MonoBehaviour>("ONOFF")
         .Field("on", &ONOFF::on)
         .Field("off", &ONOFF::off);
