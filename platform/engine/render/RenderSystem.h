@@ -1,0 +1,59 @@
+#pragma once
+// The render state of one world: its enabled cameras (in the order they
+// were enabled), renderers, animators and particle systems. After Update
+// it moves animators and particles on; in the presentation phase it
+// decides which renderers some camera sees and raises OnBecameVisible and
+// OnBecameInvisible on their objects' behaviours when that changes. A
+// service of the world, made on first use.
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+class Animator;
+class Camera;
+class ParticleSystem;
+class Renderer;
+
+class RenderSystem {
+public:
+    explicit RenderSystem(World& world);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    static RenderSystem& Install(World& world);
+    // The current world's, made on first use; null without a world.
+    static RenderSystem* Get();
+
+    void AddCamera(Camera* camera);
+    void RemoveCamera(Camera* camera);
+    std::vector<Camera*> cameras() const;
+    void AddRenderer(Renderer* renderer);
+    void RemoveRenderer(Renderer* renderer);
+    void AddAnimator(Animator* animator);
+    void RemoveAnimator(Animator* animator);
+    void AddParticleSystem(ParticleSystem* system);
+    void RemoveParticleSystem(ParticleSystem* system);
+
+    // The two frame passes; public so tools can run them on demand.
+    void Animate();
+    void UpdateVisibility();
+
+private:
+    template <class T>
+    static std::vector<T*> Live(std::vector<Ref<T>>& list);
+
+    World& world_;
+    World::HookId animateHook_ = 0;
+    World::HookId presentHook_ = 0;
+    std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<Renderer>> renderers_;
+    std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<ParticleSystem>> particles_;
+};
+
+}  // namespace engine
