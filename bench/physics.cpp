@@ -1,0 +1,89 @@
+// One physics step of a side-view level: a four-wheeled car driving along
+// a road of 50 static boxes past 10 trigger zones.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/log/Debug.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+using namespace engine;
+
+struct Level {
+    Rigidbody* body = nullptr;
+    WheelCollider* wheels[4] = {};
+};
+
+Level BuildLevel() {
+    Level level;
+    for (int i = 0; i < 50; ++i) {
+        auto* go = GameObject::Create("road");
+        go->transform()->SetPosition(Vector3(0, -0.5f - 0.02f * (i % 3), i * 8.0f));
+        go->AddComponent<BoxCollider>()->SetSize(Vector3(6, 1, 8));
+    }
+    for (int i = 0; i < 10; ++i) {
+        auto* go = GameObject::Create("zone");
+        go->transform()->SetPosition(Vector3(0, 1, 20.0f + i * 35.0f));
+        auto* box = go->AddComponent<BoxCollider>();
+        box->SetSize(Vector3(4, 3, 2));
+        box->SetIsTrigger(true);
+    }
+    auto* car = GameObject::Create("car");
+    car->transform()->SetPosition(Vector3(0, 0.6f, 0));
+    auto* chassis = car->AddComponent<BoxCollider>();
+    chassis->SetCenter(Vector3(0, 0.4f, 0));
+    chassis->SetSize(Vector3(1.8f, 0.5f, 4.0f));
+    level.body = car->AddComponent<Rigidbody>();
+    level.body->SetMass(1000.0f);
+    level.body->SetConstraints(RigidbodyConstraints::FreezePositionX |
+                               RigidbodyConstraints::FreezeRotationY |
+                               RigidbodyConstraints::FreezeRotationZ);
+    const float xs[4] = {-0.8f, 0.8f, -0.8f, 0.8f};
+    const float zs[4] = {1.3f, 1.3f, -1.3f, -1.3f};
+    for (int i = 0; i < 4; ++i) {
+        auto* go = GameObject::Create("wheel");
+        go->transform()->SetParent(car->transform(), false);
+        go->transform()->SetLocalPosition(Vector3(xs[i], 0, zs[i]));
+        auto* w = go->AddComponent<WheelCollider>();
+        w->SetRadius(0.35f);
+        level.wheels[i] = w;
+    }
+    return level;
+}
+
+void BM_PhysicsStepSideViewLevel(benchmark::State& state) {
+    Debug::SetConsoleEnabled(false);
+    ManualClock clock;
+    WorldSettings settings;
+    settings.manualClock = &clock;
+    World world(settings);
+    PhysicsWorld& physics = PhysicsWorld::Install(world);
+    Level level = BuildLevel();
+    for (int i = 0; i < 50; ++i) physics.Step(0.02f);
+    level.wheels[2]->SetMotorTorque(300.0f);
+    level.wheels[3]->SetMotorTorque(300.0f);
+    int steps = 0;
+    for (auto _ : state) {
+        physics.Step(0.02f);
+        physics.DeliverContacts();
+        if (++steps % 1000 == 0) {
+            // Back to the start of the road before it runs out.
+            level.body->transform()->SetPosition(Vector3(0, 0.6f, 0));
+            level.body->SetVelocity(Vector3::zero);
+        }
+    }
+    state.counters["speed"] = level.body->velocity().magnitude();
+}
+BENCHMARK(BM_PhysicsStepSideViewLevel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
