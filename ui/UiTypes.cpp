@@ -1,6 +1,8 @@
 #include "ui/UiTypes.h"
 
 #include "ui/time/ScreenSleepManager.h"
+#include "ui/util/AnimatorIKControl.h"
+#include "ui/util/PivotBottomOffset.h"
 #include "ui/time/TimeFreezer.h"
 #include "ui/time/TimeManager.h"
 #include "ui/widget/WidgetTypes.h"
@@ -22,4 +24,18 @@ void RegisterUiTypes(engine::TypeRegistry& registry) {
         .Method("SetScreenNeverSleep", &ScreenSleepManager::SetScreenNeverSleep)
         .Method("SetScreenSleepWithSystemSetting", &ScreenSleepManager::SetScreenSleepWithSystemSetting);
     RegisterWidgetTypes(registry);
+    registry.Register<PivotBottomOffset, engine::MonoBehaviour>("PivotBottomOffset")
+        .Field("offset", &PivotBottomOffset::offset)
+        .Field("lowest", &PivotBottomOffset::lowest)
+        .Method("CaculateOffset", &PivotBottomOffset::CaculateOffset)
+        .Method("MoveTargetOffset", &PivotBottomOffset::MoveTargetOffset)
+        .Method("MoveOffset", &PivotBottomOffset::MoveOffset)
+        .Method("MoveLower", &PivotBottomOffset::MoveLower)
+        .Method("SetGroudPosition", &PivotBottomOffset::SetGroudPosition);
+    registry.Register<AnimatorIKControl, engine::MonoBehaviour>("AnimatorIKControl")
+        .Field("animator", &AnimatorIKControl::animator)
+        .Method("DisableRender", &AnimatorIKControl::DisableRender)
+        .Method("EnableRender", &AnimatorIKControl::EnableRender)
+        .Method("SetIkControlWeight", &AnimatorIKControl::SetIkControlWeight)
+        .Method("SetIkHintControlWeight", &AnimatorIKControl::SetIkHintControlWeight);
 }

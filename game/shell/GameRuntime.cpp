@@ -3,7 +3,15 @@
 #include <chrono>
 #include <thread>
 
+#include "audiomanager/AudioManagerTypes.h"
+#include "controls/ControlsTypes.h"
+#include "controls/VirtualAxisRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/EngineAudioTypes.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputBackend.h"
+#include "engine/physics/EnginePhysicsTypes.h"
+#include "engine/render/EngineRenderTypes.h"
 #include "engine/device/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/EngineServices.h"
@@ -11,21 +19,42 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EngineUiTypes.h"
 #include "game/GameTypes.h"
+#include "game/menus/MenuTypes.h"
+#include "game/vehicle/TouchInputTypes.h"
+#include "game/vehicle/VehicleTypes.h"
 #include "tween/TweenWorldBinding.h"
 #include "ui/UiTypes.h"
 #include "ui/controls/ControlTypes.h"
 #include "ui/dialogs/DialogTypes.h"
 #include "ui/tween/AnimationTypes.h"
 #include "ui/util/ExtensityMethodLibrary/ExtensityMethodTypes.h"
+#include "vehicle/VehicleControllerTypes.h"
 
 void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterEngineUiTypes(registry);
+    engine::RegisterEngineAudioTypes(registry);
+    engine::RegisterEngineRenderTypes(registry);
+    engine::RegisterEnginePhysicsTypes(registry);
+    audiomanager::RegisterAudioManagerTypes(registry);
+    controls::RegisterControlsTypes(registry);
+    vehicle::RegisterVehicleControllerTypes(registry);
     ExtensityMethodLibrary::RegisterExtensityMethodTypes(registry);
     RegisterUiTypes(registry);
     RegisterUiDialogTypes(registry);
     RegisterUiAnimationTypes(registry);
     RegisterUiControlTypes(registry);
     RegisterGameTypes(registry);
+    RegisterMenuTypes(registry);
+    RegisterTouchInputTypes(registry);
+    RegisterVehicleTypes(registry);
+}
+
+void InstallGameServices(engine::World& world, const std::string& dataDir) {
+    engine::EngineServiceSettings es;
+    es.dataDir = dataDir;
+    engine::InstallEngineServices(world, es);
+    tween::TweenWorldBinding::Install(world);
+    controls::VirtualAxisRegistry::Install(world);
 }
 
 GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(settings)) {
@@ -34,11 +63,12 @@ GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(set
     ws.dataDir = settings_.dataDir;
     world_ = std::make_unique<engine::World>(ws);
     engine::Resources::SetRoot(settings_.assetsDir);
-    engine::EngineServiceSettings es;
-    es.dataDir = settings_.dataDir;
-    engine::InstallEngineServices(*world_, es);
-    tween::TweenWorldBinding::Install(*world_);
     RegisterAllTypes(world_->types());
+    InstallGameServices(*world_, settings_.dataDir);
+    if (!settings_.inputFile.empty())
+        engine::InputSystem::Install(*world_).SetBackend(
+            engine::ScriptedInputBackend::FromFile(settings_.inputFile));
+    audiomanager::Install(*world_);
 }
 
 GameRuntime::~GameRuntime() = default;

@@ -25,6 +25,11 @@ struct GameRuntimeSettings {
 // template files can name them.
 void RegisterAllTypes(engine::TypeRegistry& registry);
 
+// Starts every service the game runs on: the engine's (preferences in
+// `dataDir`, routines, scenes, input, physics, audio, cameras), the tween
+// library and the virtual axes of the touch controls.
+void InstallGameServices(engine::World& world, const std::string& dataDir);
+
 class GameRuntime {
 public:
     explicit GameRuntime(GameRuntimeSettings settings);

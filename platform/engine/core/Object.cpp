@@ -3,8 +3,10 @@
 namespace engine {
 
 ObjectTable& ObjectTable::Instance() {
-    static ObjectTable table;
-    return table;
+    // Never destroyed: objects held by other statics (cached assets) may be
+    // freed at exit after this function's own statics are gone.
+    static ObjectTable* table = new ObjectTable();
+    return *table;
 }
 
 ObjectTable::ObjectTable() {

@@ -5,6 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -37,6 +38,7 @@ void RegisterEngineRenderTypes(TypeRegistry& registry) {
         .Field("sortingOrder", &Renderer::sortingOrder)
         .Field("sortingLayerName", &Renderer::sortingLayerName);
     registry.Register<MeshRenderer, Renderer>("MeshRenderer");
+    registry.Register<MeshFilter, Component>("MeshFilter").Field("vertices", &MeshFilter::vertices);
     registry.Register<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer")
         .Field("rootBone", &SkinnedMeshRenderer::rootBone)
         .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);

@@ -2,6 +2,10 @@
 
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/routine/RoutineWorldBinding.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -44,6 +48,10 @@ void InstallEngineServices(World& world, const EngineServiceSettings& settings) 
     world.AddService(std::make_unique<EngineServiceGuard>(world, settings));
     RoutineWorldBinding::Install(world);
     SceneLoader::Install(world);
+    InputSystem::Install(world);
+    PhysicsWorld::Install(world);
+    AudioSystem::Install(world);
+    RenderSystem::Install(world);
 }
 
 }  // namespace engine

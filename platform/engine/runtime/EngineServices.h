@@ -1,8 +1,8 @@
 #pragma once
 // Starts the engine's own services on a world, the same way for the game
 // and for tests: the player's data folder and preference store, the
-// application's pause/focus/quit events forwarded to behaviours, routines
-// and scene loading. Libraries above the engine (tweens,
+// application's pause/focus/quit events forwarded to behaviours, routines,
+// scene loading, input, physics, audio and the cameras. Libraries above the engine (tweens,
 // physics, the system) install theirs on top.
 
 #include <string>
