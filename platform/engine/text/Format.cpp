@@ -73,9 +73,9 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
             break;
         }
         std::string_view item = pattern.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view formatText;
         if (size_t colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            formatText = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int alignment = 0;
@@ -95,7 +95,7 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
             i = close + 1;
             continue;
         }
-        std::string value = args[index].ToString(spec);
+        std::string value = args[index].ToString(formatText);
         size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
         if (value.size() < width) {
             if (alignment > 0) {
