@@ -164,9 +164,9 @@ TEST_F(AudioManagerTest, StoredVolumesApplyWhenTheManagerWakesAndWhenWritten) {
 
 TEST_F(AudioManagerTest, OneManagerWinsAndEventSoundsAnswerTheTweenMessages) {
     AudioManager* first = Manager();
-    auto* other = engine::GameObject::Create("Other")->AddComponent<AudioManager>();
+    engine::Ref<AudioManager> other(engine::GameObject::Create("Other")->AddComponent<AudioManager>());
     Step();
-    EXPECT_FALSE(engine::Ref<AudioManager>(other));
+    EXPECT_FALSE(other);
     EXPECT_EQ(AudioManager::Instance(), first);
 
     auto* panel = engine::GameObject::Create("Panel");

@@ -170,9 +170,10 @@ TEST_F(TransformHelpersTest, ReplaceAndDetach) {
     GameObject* holder = Make("Holder", parent, Vector3(0, 2, 0));
     holder->SetActive(false);
     holder->AddComponent<Replace>()->replaceObj = model;
+    engine::Ref<GameObject> holderRef(holder);
     holder->SetActive(true);
     Step();
-    EXPECT_FALSE(engine::Ref<GameObject>(holder));
+    EXPECT_FALSE(holderRef);
     ASSERT_EQ(parent->transform()->childCount(), 1);
     ExpectNear(parent->transform()->GetChild(0)->position(), Vector3(1, 2, 0));
 
