@@ -18,72 +18,10 @@
 
 namespace {
 
-void RegisterNamedTween(engine::TypeRegistry& r) {
-    using T = ::UITween;
-    r.Register<T, engine::MonoBehaviour>("UITween")
-        .Field("tweenType", &T::tweenType)
-        .Field("tweenName", &T::tweenName)
-        .Field("showTime", &T::showTime)
-        .Field("hideTime", &T::hideTime)
-        .Field("showDelayTime", &T::showDelayTime)
-        .Field("hideDelayTime", &T::hideDelayTime)
-        .Field("showEase", &T::showEase)
-        .Field("useShowAnmation", &T::useShowAnmation)
-        .Field("useHideAnmation", &T::useHideAnmation)
-        .Field("showAnimationCurve", &T::showAnimationCurve)
-        .Field("hideAnimationgCurve", &T::hideAnimationgCurve)
-        .Field("hideEase", &T::hideEase)
-        .Field("ignoreTimeScale", &T::ignoreTimeScale)
-        .Field("showLoopTime", &T::showLoopTime)
-        .Field("showLoopType", &T::showLoopType)
-        .Field("hideLoopTime", &T::hideLoopTime)
-        .Field("hideLoopType", &T::hideLoopType)
-        .Field("autoPlay", &T::autoPlay)
-        .Field("autoPlayThisID", &T::autoPlayThisID)
-        .Field("isTweening", &T::isTweening)
-        .Field("isRelated", &T::isRelated)
-        .Field("isTransfromPosition", &T::isTransfromPosition)
-        .Field("isSprite", &T::isSprite)
-        .Field("isShow", &T::isShow)
-        .Field("isHide", &T::isHide)
-        .Field("useTweenOverCall", &T::useTweenOverCall)
-        .Field("ShowOverNextIDToPlayer", &T::ShowOverNextIDToPlayer)
-        .Field("HideOverNextIDToPlayer", &T::HideOverNextIDToPlayer)
-        .Field("ShowOverNextIDToPlayerDelay", &T::ShowOverNextIDToPlayerDelay)
-        .Field("HideOverNextIDToPlayerDelay", &T::HideOverNextIDToPlayerDelay)
-        .Field("showOverIsUseShow", &T::showOverIsUseShow)
-        .Field("HideOverIsUseShow", &T::HideOverIsUseShow)
-        .Field("showStartPosition", &T::showStartPosition)
-        .Field("showTargetPosition", &T::showTargetPosition)
-        .Field("hidePosition", &T::hidePosition)
-        .Field("showStartAngle", &T::showStartAngle)
-        .Field("showTargetAngle", &T::showTargetAngle)
-        .Field("hideAngle", &T::hideAngle)
-        .Field("showStartScale", &T::showStartScale)
-        .Field("showTargetScale", &T::showTargetScale)
-        .Field("hideScale", &T::hideScale)
-        .Field("showStartSize", &T::showStartSize)
-        .Field("showTargetSize", &T::showTargetSize)
-        .Field("hideSize", &T::hideSize)
-        .Field("showStartColor", &T::showStartColor)
-        .Field("showTargetColor", &T::showTargetColor)
-        .Field("hideColor", &T::hideColor)
-        .Field("saveInPlay", &T::saveInPlay)
-        .Method("Show", &T::Show)
-        .Method("Hide", &T::Hide)
-        .Method("SetShow", &T::SetShow)
-        .Method("SetTarget", &T::SetTarget)
-        .Method("SetHide", &T::SetHide)
-        .Method("ShowUIByName", &T::ShowUIByName)
-        .Method("HideUIByName", &T::HideUIByName)
-        .Method("ShowAllThisName", &T::ShowAllThisName)
-        .Method("HideAllThisName", &T::HideAllThisName);
-    r.Register<TweenSaver, engine::MonoBehaviour>("TweenSaver").Field("tween", &TweenSaver::tween);
-}
-
-void RegisterWidgetTween(engine::TypeRegistry& r) {
-    using T = Velgora::Widget::UITween;
-    auto b = r.Register<T, engine::MonoBehaviour>("Velgora.Widget.UITween");
+// The settings both tween families share by name: timing, eases, loops,
+// follow-ups and the show and hide poses.
+template <class T>
+void AddSharedTweenFields(engine::TypeBuilder<T>& b) {
     b.Field("tweenType", &T::tweenType)
         .Field("tweenName", &T::tweenName)
         .Field("showTime", &T::showTime)
@@ -105,7 +43,6 @@ void RegisterWidgetTween(engine::TypeRegistry& r) {
         .Field("autoPlayThisID", &T::autoPlayThisID)
         .Field("isTweening", &T::isTweening)
         .Field("isRelated", &T::isRelated)
-        .Field("isHideFromTarget", &T::isHideFromTarget)
         .Field("isTransfromPosition", &T::isTransfromPosition)
         .Field("isSprite", &T::isSprite)
         .Field("isShow", &T::isShow)
@@ -131,7 +68,31 @@ void RegisterWidgetTween(engine::TypeRegistry& r) {
         .Field("hideSize", &T::hideSize)
         .Field("showStartColor", &T::showStartColor)
         .Field("showTargetColor", &T::showTargetColor)
-        .Field("hideColor", &T::hideColor)
+        .Field("hideColor", &T::hideColor);
+}
+
+void RegisterNamedTween(engine::TypeRegistry& r) {
+    using T = ::UITween;
+    auto b = r.Register<T, engine::MonoBehaviour>("UITween");
+    AddSharedTweenFields(b);
+    b.Field("saveInPlay", &T::saveInPlay)
+        .Method("Show", &T::Show)
+        .Method("Hide", &T::Hide)
+        .Method("SetShow", &T::SetShow)
+        .Method("SetTarget", &T::SetTarget)
+        .Method("SetHide", &T::SetHide)
+        .Method("ShowUIByName", &T::ShowUIByName)
+        .Method("HideUIByName", &T::HideUIByName)
+        .Method("ShowAllThisName", &T::ShowAllThisName)
+        .Method("HideAllThisName", &T::HideAllThisName);
+    r.Register<TweenSaver, engine::MonoBehaviour>("TweenSaver").Field("tween", &TweenSaver::tween);
+}
+
+void RegisterWidgetTween(engine::TypeRegistry& r) {
+    using T = Velgora::Widget::UITween;
+    auto b = r.Register<T, engine::MonoBehaviour>("Velgora.Widget.UITween");
+    AddSharedTweenFields(b);
+    b.Field("isHideFromTarget", &T::isHideFromTarget)
         .Field("startAlpha", &T::startAlpha)
         .Field("showTargetAlpha", &T::showTargetAlpha)
         .Field("hideAlpha", &T::hideAlpha)
