@@ -2,6 +2,7 @@
 // first scene of the build list and runs the frame loop until the game
 // quits or the requested number of frames has run.
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
     settings.inputFile = parsed.options.inputFile;
     settings.fixedStep = parsed.options.fixedStep;
     GameRuntime runtime(settings);
+    // Ctrl+C and a polite kill end the run like a quit from the game, so the
+    // quit handlers run and the store closes cleanly.
+    std::signal(SIGINT, [](int) { GameRuntime::RequestStop(); });
+    std::signal(SIGTERM, [](int) { GameRuntime::RequestStop(); });
     if (!runtime.Start()) return 1;
     runtime.Run(parsed.options.frames);
     return 0;

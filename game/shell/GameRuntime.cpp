@@ -1,6 +1,7 @@
 #include "game/shell/GameRuntime.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "audiomanager/AudioManagerTypes.h"
@@ -84,6 +85,12 @@ bool GameRuntime::Start() {
     return true;
 }
 
+namespace {
+volatile std::sig_atomic_t stopRequested = 0;
+}
+
+void GameRuntime::RequestStop() { stopRequested = 1; }
+
 void GameRuntime::Run(std::optional<long> frames) {
     using clock = std::chrono::steady_clock;
     const auto frameBudget = std::chrono::microseconds(16667);
@@ -93,7 +100,7 @@ void GameRuntime::Run(std::optional<long> frames) {
             world_->Step(1.0f / 60.0f);
         else
             world_->Frame();
-        if (engine::Application::quitRequested()) {
+        if (engine::Application::quitRequested() || stopRequested) {
             engine::Application::RaiseQuit();
             break;
         }

@@ -38,8 +38,12 @@ public:
     // Loads the first scene of the build list. False, with a logged error,
     // when there is none to load.
     bool Start();
-    // Runs frames until the game asks to quit, or `frames` frames ran.
+    // Runs frames until the game asks to quit, `frames` frames ran, or
+    // RequestStop was called (from a signal handler too).
     void Run(std::optional<long> frames);
+    // Safe to call from a signal handler: ends the run after this frame,
+    // with the quit event raised as for a quit from inside the game.
+    static void RequestStop();
 
     engine::World& world() { return *world_; }
 

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -44,6 +45,17 @@ TEST(ParkingBinaryTest, RunsFramesAndLeavesThePreferenceStore) {
     GameRun run = RunGame("--frames 120 --fixed-step --data " + dir.string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite")) << run.output;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ParkingBinaryTest, InterruptEndsTheRunCleanly) {
+    auto dir = FreshDir("interrupt");
+    std::string command = std::string("timeout --preserve-status -s INT 1 ") + PARKING_BINARY + " --data " +
+                          dir.string() + " 2>&1";
+    int raw = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite"));
     std::filesystem::remove_all(dir);
 }
 
