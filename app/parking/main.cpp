@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, [](int) { GameRuntime::RequestStop(); });
     std::signal(SIGTERM, [](int) { GameRuntime::RequestStop(); });
     if (!runtime.Start()) return 1;
+    if (!parsed.options.frames)
+        std::fputs("parking: running headless; press Ctrl+C to quit\n", stderr);
     runtime.Run(parsed.options.frames);
     return 0;
 }
