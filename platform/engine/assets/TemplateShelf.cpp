@@ -16,6 +16,7 @@ GameObject* TemplateShelf::Get() {
     GameObject* go = GameObject::Create(kName, world->PersistentScene());
     if (!go) return nullptr;
     go->SetActive(false);
+    world->HideFromQueries(go);
     shelf = Ref<GameObject>(go);
     return go;
 }

@@ -261,18 +261,35 @@ void World::CompactObjects() {
     }
 }
 
+namespace {
+// Objects below the hidden root are never active in the hierarchy (the
+// root is kept inactive), so only inactive queries need the walk up.
+bool UnderRoot(const GameObject* go, const GameObject* root) {
+    for (const Transform* t = go->transform(); t; t = t->parent())
+        if (t->gameObject() == root) return true;
+    return false;
+}
+}  // namespace
+
 std::vector<GameObject*> World::GameObjects(bool includeInactive) const {
     std::vector<GameObject*> out;
+    const GameObject* hidden = hiddenRoot_.Get();
     for (const auto& go : objects_) {
-        if (go && (includeInactive || go->activeInHierarchy_)) out.push_back(go.get());
+        if (!go) continue;
+        if (go->activeInHierarchy_ || (includeInactive && !(hidden && UnderRoot(go.get(), hidden))))
+            out.push_back(go.get());
     }
     return out;
 }
 
 std::vector<Component*> World::Components(bool includeInactive) const {
     std::vector<Component*> out;
+    const GameObject* hidden = hiddenRoot_.Get();
     for (Component* c : components_) {
-        if (c && (includeInactive || c->gameObject()->activeInHierarchy_)) out.push_back(c);
+        if (!c) continue;
+        GameObject* go = c->gameObject();
+        if (go->activeInHierarchy_ || (includeInactive && !(hidden && UnderRoot(go, hidden))))
+            out.push_back(c);
     }
     return out;
 }

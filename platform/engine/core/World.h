@@ -125,6 +125,10 @@ public:
     // includeInactive.
     std::vector<GameObject*> GameObjects(bool includeInactive) const;
     std::vector<Component*> Components(bool includeInactive) const;
+    // Keeps `root` and everything below it out of GameObjects and
+    // Components (and so out of FindObjectsOfType), inactive or not: stored
+    // templates live there and are assets, not scene content.
+    void HideFromQueries(GameObject* root) { hiddenRoot_ = Ref<GameObject>(root); }
 
     // --- services --------------------------------------------------------
     // Platform services that live as long as the world (the preference
@@ -206,6 +210,7 @@ private:
     bool tearingDown_ = false;
 
     std::vector<Service> services_;
+    Ref<GameObject> hiddenRoot_;
 };
 
 }  // namespace engine

@@ -54,6 +54,18 @@ TEST_F(TemplateTest, LoadedTemplateWaitsUnseenUntilInstantiated) {
     EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 
+TEST_F(TemplateTest, TemplatesStayOutOfObjectQueries) {
+    assets.Write("resources/UI/Button.json", kButton);
+    Ref<GameObject> original = Resources::Load<GameObject>("UI/Button");
+    ASSERT_TRUE(original);
+    EXPECT_TRUE(engine::Object::FindObjectsOfType<Probe>(true).empty());
+    GameObject* copy = engine::Instantiate(original);
+    copy->SetActive(false);
+    std::vector<Probe*> found = engine::Object::FindObjectsOfType<Probe>(true);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->gameObject(), copy);
+}
+
 TEST_F(TemplateTest, MissingOrMalformedTemplatesAreErrorsAndNone) {
     assets.Write("resources/Bad/Broken.json", "{\"root\": ");
     assets.Write("resources/Bad/Shape.json", R"({"objects": []})");
