@@ -109,6 +109,9 @@ protected:
     // After the parent changed (and the world pose was kept or not); the
     // UI's rect transform recomputes its layout here.
     virtual void OnParentChanged() {}
+    // After this transform moved to another place among its siblings; a
+    // layout group above arranges its children in sibling order.
+    virtual void OnSiblingIndexChanged() {}
     // After the local pose changed.
     void MarkWorldDirty();
 

@@ -83,6 +83,7 @@ public:
 
 protected:
     void OnParentChanged() override;
+    void OnSiblingIndexChanged() override { NotifyLayout(); }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -58,6 +58,12 @@ TEST_F(LayoutTest, VerticalGroupWithPaddingAndSpacing) {
     items[1]->gameObject()->SetActive(false);
     Step();
     EXPECT_TRUE(ui_test::Near(Inset(items[2]), {10, 75}));
+
+    // Moving an item to the front re-lays the group in the new order.
+    items[2]->SetAsFirstSibling();
+    Step();
+    EXPECT_TRUE(ui_test::Near(Inset(items[2]), {10, 20}));
+    EXPECT_TRUE(ui_test::Near(Inset(items[0]), {10, 75}));
 }
 
 TEST_F(LayoutTest, HorizontalGroupKeepsChildSizesAndCentres) {
