@@ -18,8 +18,8 @@ void RegisterControlsTypes(engine::TypeRegistry& registry) {
         .Method("OnPointerDown", &AxisTouchButton::OnPointerDown)
         .Method("OnPointerUp", &AxisTouchButton::OnPointerUp);
     auto button = registry.Register<TouchButton, MonoBehaviour>("TouchButton");
-    engine::AddEventField(button, registry, "onDown", &TouchButton::onDown);
-    engine::AddEventField(button, registry, "onUp", &TouchButton::onUp);
+    engine::AddEventField(button, "onDown", &TouchButton::onDown);
+    engine::AddEventField(button, "onUp", &TouchButton::onUp);
     registry.Register<Joystick, MonoBehaviour>("Joystick")
         .Field("movementRange", &Joystick::movementRange)
         .Field("axesToUse", &Joystick::axesToUse)

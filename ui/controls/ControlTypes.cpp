@@ -34,7 +34,7 @@ struct UiControlRegistrar {
 void UiControlRegistrar::DropDown(engine::TypeRegistry& registry) {
     auto element =
         registry.Register<DropDownItemElement, engine::MonoBehaviour>("DropDownItemElement");
-    engine::AddEventField(element, registry, "toggleEvent", &DropDownItemElement::toggleEvent);
+    engine::AddEventField(element, "toggleEvent", &DropDownItemElement::toggleEvent);
     element.Field("checkImage", &DropDownItemElement::checkImage)
         .Field("elementText", &DropDownItemElement::elementText)
         .Field("_isOn", &DropDownItemElement::_isOn)
@@ -43,7 +43,7 @@ void UiControlRegistrar::DropDown(engine::TypeRegistry& registry) {
         .Method("SetToggleWithoutEvent", &DropDownItemElement::SetToggleWithoutEvent);
     using D = DropDownItem;
     auto drop = registry.Register<D, engine::MonoBehaviour>("DropDownItem");
-    engine::AddEventField(drop, registry, "ValueChangeEvent", &D::ValueChangeEvent);
+    engine::AddEventField(drop, "ValueChangeEvent", &D::ValueChangeEvent);
     drop.Field("alignElementWithContent", &D::alignElementWithContent)
         .Field("preAlignSizeValue", &D::preAlignSizeValue)
         .Field("AutoInit", &D::AutoInit)
@@ -73,7 +73,7 @@ void UiControlRegistrar::DropDown(engine::TypeRegistry& registry) {
 void UiControlRegistrar::ScrollHelpers(engine::TypeRegistry& registry) {
     using S = ScrollRectAdjust;
     auto scroll = registry.Register<S, engine::MonoBehaviour>("ScrollRectAdjust");
-    engine::AddEventField(scroll, registry, "requestMoreContensEvent", &S::requestMoreContensEvent);
+    engine::AddEventField(scroll, "requestMoreContensEvent", &S::requestMoreContensEvent);
     scroll.Field("scrollRect", &S::scrollRect)
         .Field("scrollRectRectTransform", &S::scrollRectRectTransform)
         .Field("contentRectTransform", &S::contentRectTransform)

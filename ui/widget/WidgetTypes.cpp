@@ -120,8 +120,8 @@ void RegisterWidgetTween(engine::TypeRegistry& r) {
         .Method("SetUIShowByName", &T::SetUIShowByName)
         .Method("SetUITargetByName", &T::SetUITargetByName)
         .Method("SetUIHideByName", &T::SetUIHideByName);
-    engine::AddEventField(b, r, "TweenStartEvent", &T::TweenStartEvent);
-    engine::AddEventField(b, r, "TweenOverEvent", &T::TweenOverEvent);
+    engine::AddEventField(b, "TweenStartEvent", &T::TweenStartEvent);
+    engine::AddEventField(b, "TweenOverEvent", &T::TweenOverEvent);
 }
 
 void RegisterSequencer(engine::TypeRegistry& r) {
@@ -172,8 +172,8 @@ void RegisterWidgets(engine::TypeRegistry& r) {
         .Method("SetShow", &W::SetShow)
         .Method("SetHide", &W::SetHide)
         .Method("DestroyWidget", &W::DestroyWidget);
-    engine::AddEventField(w, r, "OnShow", &W::OnShow);
-    engine::AddEventField(w, r, "OnHide", &W::OnHide);
+    engine::AddEventField(w, "OnShow", &W::OnShow);
+    engine::AddEventField(w, "OnHide", &W::OnHide);
 
     using C = Velgora::Widget::CompositieWidget;
     r.Register<C, W>("Velgora.Widget.CompositieWidget")

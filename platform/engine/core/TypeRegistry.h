@@ -69,6 +69,13 @@ public:
                    }});
         return *this;
     }
+    // A field described by hand, for value kinds the generic forms above
+    // cannot express (events with their persistent listeners). A field of
+    // the same name is replaced.
+    TypeBuilder& CustomField(FieldInfo field) {
+        Add(std::move(field));
+        return *this;
+    }
     // Copying of state that fields do not describe.
     TypeBuilder& OnCopy(std::function<void(const T& from, T& to, const ObjectRemap&)> fn) {
         info_.copyHooks.push_back(

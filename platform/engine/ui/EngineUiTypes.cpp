@@ -126,13 +126,13 @@ void RegisterControls(TypeRegistry& r) {
         .Property("interactable", &Selectable::interactable, &Selectable::SetInteractable)
         .Property("targetGraphic", &Selectable::targetGraphicRef, &Selectable::SetTargetGraphicRef);
     auto button = r.Register<Button, Selectable>("Button").Method("Press", &Button::Press);
-    AddEventField(button, r, "onClick", &Button::onClick);
+    AddEventField(button, "onClick", &Button::onClick);
 
     auto toggle = r.Register<Toggle, Selectable>("Toggle")
                       .Property("isOn", &Toggle::isOn, &Toggle::SetIsOn)
                       .Property("group", &Toggle::groupRef, &Toggle::SetGroupRef)
                       .Property("graphic", &Toggle::graphicRef, &Toggle::SetGraphicRef);
-    AddEventField(toggle, r, "onValueChanged", &Toggle::onValueChanged);
+    AddEventField(toggle, "onValueChanged", &Toggle::onValueChanged);
     r.Register<ToggleGroup, Behaviour>("ToggleGroup")
         .Property("allowSwitchOff", &ToggleGroup::allowSwitchOff, &ToggleGroup::SetAllowSwitchOff)
         .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);
@@ -146,7 +146,7 @@ void RegisterControls(TypeRegistry& r) {
                       .Property("fillRect", &Slider::fillRectRef, &Slider::SetFillRectRef)
                       .Property("handleRect", &Slider::handleRectRef, &Slider::SetHandleRectRef)
                       .Method("SetValue", &Slider::SetValue);
-    AddEventField(slider, r, "onValueChanged", &Slider::onValueChanged);
+    AddEventField(slider, "onValueChanged", &Slider::onValueChanged);
 
     auto bar =
         r.Register<Scrollbar, Selectable>("Scrollbar")
@@ -156,7 +156,7 @@ void RegisterControls(TypeRegistry& r) {
             .Property("direction", &Scrollbar::direction, &Scrollbar::SetDirection)
             .Property("handleRect", &Scrollbar::handleRectRef, &Scrollbar::SetHandleRectRef)
             .Method("SetValue", &Scrollbar::SetValue);
-    AddEventField(bar, r, "onValueChanged", &Scrollbar::onValueChanged);
+    AddEventField(bar, "onValueChanged", &Scrollbar::onValueChanged);
 
     auto scroll =
         r.Register<ScrollRect, Behaviour>("ScrollRect")
@@ -176,7 +176,7 @@ void RegisterControls(TypeRegistry& r) {
             .Method("StopMovement", &ScrollRect::StopMovement)
             .Method("SetHorizontalNormalizedPosition", &ScrollRect::SetHorizontalNormalizedPosition)
             .Method("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition);
-    AddEventField(scroll, r, "onValueChanged", &ScrollRect::onValueChanged);
+    AddEventField(scroll, "onValueChanged", &ScrollRect::onValueChanged);
 
     auto input =
         r.Register<InputField, Selectable>("InputField")
@@ -188,8 +188,8 @@ void RegisterControls(TypeRegistry& r) {
             .Property("placeholder", &InputField::placeholderRef, &InputField::SetPlaceholderRef)
             .Method("ActivateInputField", &InputField::ActivateInputField)
             .Method("DeactivateInputField", &InputField::DeactivateInputField);
-    AddEventField(input, r, "onValueChanged", &InputField::onValueChanged);
-    AddEventField(input, r, "onEndEdit", &InputField::onEndEdit);
+    AddEventField(input, "onValueChanged", &InputField::onValueChanged);
+    AddEventField(input, "onEndEdit", &InputField::onEndEdit);
 
     r.Register<EventSystem, Behaviour>("EventSystem")
         .Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);

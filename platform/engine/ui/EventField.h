@@ -29,8 +29,7 @@ bool PersistentListenersFromJson(const nlohmann::json& j, FieldRefMapper* mapper
 // Adds `member` of T as a field named `name`. Copies (Instantiate) carry
 // the persistent listeners over, their targets remapped into the copy.
 template <class T, class U, class... A>
-void AddEventField(TypeBuilder<T>& builder, TypeRegistry& registry, std::string name,
-                   Event<A...> U::*member) {
+void AddEventField(TypeBuilder<T>& builder, std::string name, Event<A...> U::*member) {
     static_assert(std::is_base_of_v<U, T>);
     FieldInfo f;
     f.name = std::move(name);
@@ -56,18 +55,7 @@ void AddEventField(TypeBuilder<T>& builder, TypeRegistry& registry, std::string 
         }
         (static_cast<T&>(to).*member).persistentListeners() = std::move(listeners);
     };
-    // The builder offers no way to add a hand-made field, but the table
-    // behind its const view is the registry's own, mutable one.
-    auto& info = const_cast<TypeInfo&>(builder.info());
-    for (FieldInfo& existing : info.fields) {
-        if (existing.name == f.name) {
-            existing = std::move(f);
-            registry.InvalidateCaches();
-            return;
-        }
-    }
-    info.fields.push_back(std::move(f));
-    registry.InvalidateCaches();
+    builder.CustomField(std::move(f));
 }
 
 }  // namespace engine
