@@ -34,6 +34,20 @@ void RegisterUiTypes(engine::TypeRegistry& registry) {
         .Method("SetGroudPosition", &PivotBottomOffset::SetGroudPosition);
     registry.Register<AnimatorIKControl, engine::MonoBehaviour>("AnimatorIKControl")
         .Field("animator", &AnimatorIKControl::animator)
+        .StructList("iKConfigures", &AnimatorIKControl::iKConfigures,
+                    [](engine::StructLayout<IKConfigure>& c) {
+                        c.Field("ikActive", &IKConfigure::ikActive)
+                            .Field("targetIk", &IKConfigure::targetIk)
+                            .Field("targetTransform", &IKConfigure::targetTransform)
+                            .Field("weight", &IKConfigure::weight);
+                    })
+        .StructList("iKHintConfigures", &AnimatorIKControl::iKHintConfigures,
+                    [](engine::StructLayout<IKHintConfigure>& c) {
+                        c.Field("ikActive", &IKHintConfigure::ikActive)
+                            .Field("targetIkHint", &IKHintConfigure::targetIkHint)
+                            .Field("targetTransform", &IKHintConfigure::targetTransform)
+                            .Field("weight", &IKHintConfigure::weight);
+                    })
         .Method("DisableRender", &AnimatorIKControl::DisableRender)
         .Method("EnableRender", &AnimatorIKControl::EnableRender)
         .Method("SetIkControlWeight", &AnimatorIKControl::SetIkControlWeight)

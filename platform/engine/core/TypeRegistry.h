@@ -20,6 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldJson.h"
+#include "engine/core/StructFields.h"
 #include "engine/core/TypeFields.h"
 #include "engine/core/TypeInfo.h"
 
@@ -67,6 +68,16 @@ public:
         AddMethod({std::move(name), Arg::kind, [fn](Component& c, const MethodArg& a) {
                        (static_cast<T&>(c).*fn)(Arg::Get(a));
                    }});
+        return *this;
+    }
+    // A list of plain records whose members `describe` names; members may
+    // be references, which files write by local id and Instantiate remaps.
+    template <class U, class E, class Describe>
+    TypeBuilder& StructList(std::string name, std::vector<E> U::*member, Describe&& describe) {
+        static_assert(std::is_base_of_v<U, T>);
+        auto layout = std::make_shared<StructLayout<E>>();
+        describe(*layout);
+        Add(detail::MakeStructListField<T, E>(std::move(name), member, std::move(layout)));
         return *this;
     }
     // A field described by hand, for value kinds the generic forms above

@@ -19,8 +19,16 @@ namespace scene_test {
 
 using Events = std::vector<std::string>;
 
+// A record with a value and a reference, kept in a list on the Probe.
+struct Mount {
+    std::string slot;
+    float weight = 1.0f;
+    engine::Ref<engine::Transform> at;
+};
+
 class Probe : public engine::MonoBehaviour {
 public:
+    std::vector<Mount> mounts;
     float speed = 1.0f;
     int count = 0;
     bool locked = false;
@@ -62,7 +70,10 @@ inline void RegisterSceneTestTypes(engine::TypeRegistry& types) {
         .Field("pivot", &Probe::pivot)
         .Field("partner", &Probe::partner)
         .Field("linked", &Probe::linked)
-        .Field("notes", &Probe::notes);
+        .Field("notes", &Probe::notes)
+        .StructList("mounts", &Probe::mounts, [](engine::StructLayout<Mount>& m) {
+            m.Field("slot", &Mount::slot).Field("weight", &Mount::weight).Field("at", &Mount::at);
+        });
     types.Register<Journal, engine::MonoBehaviour>("Journal");
 }
 

@@ -54,6 +54,32 @@ TEST_F(TemplateTest, LoadedTemplateWaitsUnseenUntilInstantiated) {
     EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 
+TEST_F(TemplateTest, RecordListsReadWriteAndFollowTheCopy) {
+    assets.Write("resources/Rig.json", R"({"root": {
+        "name": "Rig",
+        "components": [{"type": "Probe", "fields": {"mounts": [
+            {"slot": "left", "weight": 0.5, "at": {"ref": 7}},
+            {"slot": "none"},
+            {"slot": "bad", "weight": "heavy"}]}}],
+        "children": [{"name": "Hand", "transform": {"id": 7}}]
+    }})");
+    Ref<GameObject> original = Resources::Load<GameObject>("Rig");
+    ASSERT_TRUE(original);
+    EXPECT_EQ(log().Count("Field 'mounts': member 'weight' does not fit; its default is kept"), 1);
+    GameObject* copy = engine::Instantiate(original);
+    const std::vector<Mount>& mounts = copy->GetComponent<Probe>()->mounts;
+    ASSERT_EQ(mounts.size(), 3u);
+    EXPECT_EQ(mounts[0].slot, "left");
+    EXPECT_FLOAT_EQ(mounts[0].weight, 0.5f);
+    EXPECT_EQ(mounts[0].at.Get(), copy->transform()->GetChild(0));  // the copy's own hand
+    EXPECT_FALSE(mounts[1].at);
+    EXPECT_FLOAT_EQ(mounts[2].weight, 1.0f);
+
+    std::string text = engine::SceneWriter::WriteTemplate(*copy).dump();
+    EXPECT_NE(text.find(R"("slot":"left")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("at":{"ref":)"), std::string::npos) << text;
+}
+
 TEST_F(TemplateTest, TemplatesStayOutOfObjectQueries) {
     assets.Write("resources/UI/Button.json", kButton);
     Ref<GameObject> original = Resources::Load<GameObject>("UI/Button");

@@ -1,0 +1,138 @@
+#pragma once
+// Lists of plain records as component fields: each record's members are
+// described once by name, values and references alike, so a list of
+// records that point at scene objects (wheel entries, IK markers, tab
+// columns) has a file form and is remapped by Instantiate like any other
+// reference field.
+//
+//   registry.Register<Car, MonoBehaviour>("Car")
+//       .StructList("wheels", &Car::wheels, [](StructLayout<Wheel>& w) {
+//           w.Field("radius", &Wheel::radius).Field("collider", &Wheel::collider);
+//       });
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Ref.h"
+#include "engine/core/TypeFields.h"
+#include "engine/core/TypeInfo.h"
+
+namespace engine {
+
+template <class E>
+class StructLayout {
+public:
+    // A member of the record: a JSON-convertible value or a Ref<X>.
+    template <class V>
+    StructLayout& Field(std::string name, V E::*member) {
+        Member m;
+        m.name = std::move(name);
+        if constexpr (detail::FieldShape<V>::kind == FieldKind::Reference) {
+            using X = typename detail::FieldShape<V>::Target;
+            m.toJson = [member](const E& e, FieldRefMapper* mapper) {
+                Object* o = (e.*member).Get();
+                return (mapper && o) ? mapper->WriteRef(o) : nlohmann::json();
+            };
+            m.fromJson = [member](E& e, const nlohmann::json& j, FieldRefMapper* mapper) {
+                Object* o = (mapper && !j.is_null()) ? mapper->ReadRef(j, typeid(X)) : nullptr;
+                e.*member = Ref<X>(dynamic_cast<X*>(o));
+                return true;
+            };
+            m.remap = [member](E& e, const ObjectRemap& remap) {
+                if (Object* o = (e.*member).Get()) e.*member = Ref<X>(dynamic_cast<X*>(remap.Map(o)));
+            };
+        } else {
+            static_assert(detail::JsonConvertible<V>, "a record member needs a file form");
+            m.toJson = [member](const E& e, FieldRefMapper*) { return nlohmann::json(e.*member); };
+            m.fromJson = [member](E& e, const nlohmann::json& j, FieldRefMapper*) {
+                try {
+                    V value = e.*member;
+                    nlohmann::adl_serializer<V>::from_json(j, value);
+                    e.*member = value;
+                    return true;
+                } catch (const nlohmann::json::exception&) {
+                    return false;
+                }
+            };
+        }
+        members_.push_back(std::move(m));
+        return *this;
+    }
+
+    nlohmann::json ToJson(const E& e, FieldRefMapper* mapper) const {
+        nlohmann::json object = nlohmann::json::object();
+        for (const Member& m : members_) object[m.name] = m.toJson(e, mapper);
+        return object;
+    }
+    // Members missing from `j` keep the record's defaults; a member that
+    // does not fit is named in `bad`.
+    void FromJson(E& e, const nlohmann::json& j, FieldRefMapper* mapper, std::string& bad) const {
+        for (const Member& m : members_) {
+            auto it = j.find(m.name);
+            if (it == j.end()) continue;
+            if (!m.fromJson(e, *it, mapper) && bad.empty()) bad = m.name;
+        }
+    }
+    void Remap(E& e, const ObjectRemap& remap) const {
+        for (const Member& m : members_)
+            if (m.remap) m.remap(e, remap);
+    }
+
+private:
+    struct Member {
+        std::string name;
+        std::function<nlohmann::json(const E&, FieldRefMapper*)> toJson;
+        std::function<bool(E&, const nlohmann::json&, FieldRefMapper*)> fromJson;
+        std::function<void(E&, const ObjectRemap&)> remap;
+    };
+    std::vector<Member> members_;
+};
+
+namespace detail {
+
+// The field description of a `std::vector<E>` member described by `layout`.
+template <class T, class E>
+FieldInfo MakeStructListField(std::string name, std::vector<E> T::*member,
+                              std::shared_ptr<const StructLayout<E>> layout) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = FieldKind::Value;
+    f.valueType = &typeid(std::vector<E>);
+    f.toJson = [member, layout](const Component& c, FieldRefMapper* mapper) {
+        nlohmann::json array = nlohmann::json::array();
+        for (const E& e : static_cast<const T&>(c).*member) array.push_back(layout->ToJson(e, mapper));
+        return array;
+    };
+    f.fromJson = [member, layout, fieldName = f.name](Component& c, const nlohmann::json& j,
+                                                      FieldRefMapper* mapper) {
+        if (!j.is_array()) {
+            LogFieldError(fieldName, "expected a list of records, found " + j.dump());
+            return false;
+        }
+        std::vector<E> list;
+        list.reserve(j.size());
+        std::string bad;
+        for (const nlohmann::json& item : j) {
+            E e{};
+            if (item.is_object()) layout->FromJson(e, item, mapper, bad);
+            list.push_back(std::move(e));
+        }
+        if (!bad.empty()) LogFieldError(fieldName, "member '" + bad + "' does not fit; its default is kept");
+        static_cast<T&>(c).*member = std::move(list);
+        return true;
+    };
+    f.copy = [member, layout](const Component& from, Component& to, const ObjectRemap& remap) {
+        std::vector<E> list = static_cast<const T&>(from).*member;
+        for (E& e : list) layout->Remap(e, remap);
+        static_cast<T&>(to).*member = std::move(list);
+    };
+    return f;
+}
+
+}  // namespace detail
+}  // namespace engine
