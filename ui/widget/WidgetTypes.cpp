@@ -18,6 +18,12 @@
 
 namespace {
 
+// A group of the sequencer: its delay and the widget tweens it starts.
+void DescribeTweenElement(engine::StructLayout<Velgora::Widget::UITweenList::TweenElement>& e) {
+    using E = Velgora::Widget::UITweenList::TweenElement;
+    e.Field("delayTime", &E::delayTime).Field("items", &E::items);
+}
+
 // The settings both tween families share by name: timing, eases, loops,
 // follow-ups and the show and hide poses.
 template <class T>
@@ -137,21 +143,8 @@ void RegisterSequencer(engine::TypeRegistry& r) {
         .Method("StartHideTweens", &L::StartHideTweens)
         .Method("SetTweensInitShow", &L::SetTweensInitShow)
         .Method("SetTweenInitHide", &L::SetTweenInitHide)
-        // The groups hold references into the copied hierarchy.
-        .OnCopy([](const L& from, L& to, const engine::ObjectRemap& remap) {
-            auto map = [&remap](std::vector<L::TweenElement> groups) {
-                for (auto& group : groups) {
-                    for (auto& item : group.items) {
-                        if (item)
-                            item = engine::Ref<Velgora::Widget::UITween>(
-                                dynamic_cast<Velgora::Widget::UITween*>(remap.Map(item.Get())));
-                    }
-                }
-                return groups;
-            };
-            to.elementList = map(from.elementList);
-            to.elementHideList = map(from.elementHideList);
-        });
+        .StructList("elementList", &L::elementList, DescribeTweenElement)
+        .StructList("elementHideList", &L::elementHideList, DescribeTweenElement);
     using B = Velgora::Widget::UITBtnTrigger;
     r.Register<B, engine::MonoBehaviour>("Velgora.Widget.UITBtnTrigger")
         .Field("type", &B::type)

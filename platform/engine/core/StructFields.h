@@ -27,7 +27,8 @@ namespace engine {
 template <class E>
 class StructLayout {
 public:
-    // A member of the record: a JSON-convertible value or a Ref<X>.
+    // A member of the record: a JSON-convertible value, a Ref<X> or a list
+    // of them.
     template <class V>
     StructLayout& Field(std::string name, V E::*member) {
         Member m;
@@ -44,7 +45,33 @@ public:
                 return true;
             };
             m.remap = [member](E& e, const ObjectRemap& remap) {
-                if (Object* o = (e.*member).Get()) e.*member = Ref<X>(dynamic_cast<X*>(remap.Map(o)));
+                if (Object* o = (e.*member).Get())
+                    e.*member = Ref<X>(dynamic_cast<X*>(remap.Map(o)));
+            };
+        } else if constexpr (detail::FieldShape<V>::kind == FieldKind::ReferenceList) {
+            using X = typename detail::FieldShape<V>::Target;
+            m.toJson = [member](const E& e, FieldRefMapper* mapper) {
+                nlohmann::json array = nlohmann::json::array();
+                for (const Ref<X>& r : e.*member) {
+                    Object* o = r.Get();
+                    array.push_back((mapper && o) ? mapper->WriteRef(o) : nlohmann::json());
+                }
+                return array;
+            };
+            m.fromJson = [member](E& e, const nlohmann::json& j, FieldRefMapper* mapper) {
+                if (!j.is_array()) return false;
+                V list;
+                for (const nlohmann::json& item : j) {
+                    Object* o =
+                        (mapper && !item.is_null()) ? mapper->ReadRef(item, typeid(X)) : nullptr;
+                    list.push_back(Ref<X>(dynamic_cast<X*>(o)));
+                }
+                e.*member = std::move(list);
+                return true;
+            };
+            m.remap = [member](E& e, const ObjectRemap& remap) {
+                for (Ref<X>& r : e.*member)
+                    if (Object* o = r.Get()) r = Ref<X>(dynamic_cast<X*>(remap.Map(o)));
             };
         } else {
             static_assert(detail::JsonConvertible<V>, "a record member needs a file form");
@@ -105,7 +132,8 @@ FieldInfo MakeStructListField(std::string name, std::vector<E> T::*member,
     f.valueType = &typeid(std::vector<E>);
     f.toJson = [member, layout](const Component& c, FieldRefMapper* mapper) {
         nlohmann::json array = nlohmann::json::array();
-        for (const E& e : static_cast<const T&>(c).*member) array.push_back(layout->ToJson(e, mapper));
+        for (const E& e : static_cast<const T&>(c).*member)
+            array.push_back(layout->ToJson(e, mapper));
         return array;
     };
     f.fromJson = [member, layout, fieldName = f.name](Component& c, const nlohmann::json& j,
@@ -122,7 +150,8 @@ FieldInfo MakeStructListField(std::string name, std::vector<E> T::*member,
             if (item.is_object()) layout->FromJson(e, item, mapper, bad);
             list.push_back(std::move(e));
         }
-        if (!bad.empty()) LogFieldError(fieldName, "member '" + bad + "' does not fit; its default is kept");
+        if (!bad.empty())
+            LogFieldError(fieldName, "member '" + bad + "' does not fit; its default is kept");
         static_cast<T&>(c).*member = std::move(list);
         return true;
     };

@@ -24,6 +24,7 @@ struct Mount {
     std::string slot;
     float weight = 1.0f;
     engine::Ref<engine::Transform> at;
+    std::vector<engine::Ref<engine::Transform>> spares;
 };
 
 class Probe : public engine::MonoBehaviour {
@@ -72,7 +73,10 @@ inline void RegisterSceneTestTypes(engine::TypeRegistry& types) {
         .Field("linked", &Probe::linked)
         .Field("notes", &Probe::notes)
         .StructList("mounts", &Probe::mounts, [](engine::StructLayout<Mount>& m) {
-            m.Field("slot", &Mount::slot).Field("weight", &Mount::weight).Field("at", &Mount::at);
+            m.Field("slot", &Mount::slot)
+                .Field("weight", &Mount::weight)
+                .Field("at", &Mount::at)
+                .Field("spares", &Mount::spares);
         });
     types.Register<Journal, engine::MonoBehaviour>("Journal");
 }

@@ -58,7 +58,7 @@ TEST_F(TemplateTest, RecordListsReadWriteAndFollowTheCopy) {
     assets.Write("resources/Rig.json", R"({"root": {
         "name": "Rig",
         "components": [{"type": "Probe", "fields": {"mounts": [
-            {"slot": "left", "weight": 0.5, "at": {"ref": 7}},
+            {"slot": "left", "weight": 0.5, "at": {"ref": 7}, "spares": [{"ref": 7}, null]},
             {"slot": "none"},
             {"slot": "bad", "weight": "heavy"}]}}],
         "children": [{"name": "Hand", "transform": {"id": 7}}]
@@ -72,6 +72,9 @@ TEST_F(TemplateTest, RecordListsReadWriteAndFollowTheCopy) {
     EXPECT_EQ(mounts[0].slot, "left");
     EXPECT_FLOAT_EQ(mounts[0].weight, 0.5f);
     EXPECT_EQ(mounts[0].at.Get(), copy->transform()->GetChild(0));  // the copy's own hand
+    ASSERT_EQ(mounts[0].spares.size(), 2u);
+    EXPECT_EQ(mounts[0].spares[0].Get(), copy->transform()->GetChild(0));
+    EXPECT_FALSE(mounts[0].spares[1]);
     EXPECT_FALSE(mounts[1].at);
     EXPECT_FLOAT_EQ(mounts[2].weight, 1.0f);
 
