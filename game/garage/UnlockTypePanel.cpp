@@ -1,12 +1,14 @@
 #include "game/garage/UnlockTypePanel.h"
 
+#include "ui/util/ActiveToggle.h"
+
 void UnlockTypePanel::ToggleOjectActive(engine::GameObject* obj, bool flag) {
-    if (obj && obj->activeSelf() != flag) obj->SetActive(flag);
+    ::ToggleOjectActive(obj, flag);
 }
 
 void UnlockTypePanel::ToggleOjectActive(const std::vector<engine::Ref<engine::GameObject>>& list,
                                         bool flag) {
-    for (const auto& obj : list) ToggleOjectActive(obj.Get(), flag);
+    ::ToggleOjectActive(list, flag);
 }
 
 void UnlockTypePanel::ToggleOjectActive(const std::vector<engine::Ref<engine::GameObject>>* list,

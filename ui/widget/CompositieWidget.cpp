@@ -7,6 +7,7 @@
 #include "engine/log/Debug.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/time/Time.h"
+#include "ui/util/ActiveToggle.h"
 #include "ui/widget/WidgetTexts.h"
 
 namespace Velgora::Widget {
@@ -79,8 +80,7 @@ void CompositieWidget::ToggleTabWidget(Widget* tabWidget, bool flag) {
                                 Velgora::Widget::ToString(tabWidget->Id()));
         return;
     }
-    if (element->tabButton && element->tabButton->gameObject()->activeSelf() != flag)
-        element->tabButton->gameObject()->SetActive(flag);
+    if (element->tabButton) ToggleOjectActive(element->tabButton->gameObject(), flag);
     if (!flag && currentElement.tabWidget.Get() == tabWidget) ChangeToTopAavaiableWidget();
 }
 

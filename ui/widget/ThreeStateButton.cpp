@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
+#include "ui/util/ActiveToggle.h"
 
 namespace {
 engine::GameObject* ChildNamed(engine::Transform* parent, std::string_view name) {
@@ -38,5 +39,5 @@ void ThreeStateButton::SetLight(bool isLight) {
                                 " has no red point to light (child \"RedPoint\" with an Image)");
         return;
     }
-    if (redPoint->gameObject()->activeSelf() != isLight) redPoint->gameObject()->SetActive(isLight);
+    ToggleOjectActive(redPoint->gameObject(), isLight);
 }

@@ -1,20 +1,11 @@
 #include "ui/widget/WidgetConflictDetect.h"
 
 #include "engine/core/GameObject.h"
+#include "ui/util/ActiveToggle.h"
 #include "ui/widget/WidgetManager.h"
 
 using Velgora::Widget::WidgetManager;
 using Velgora::Widget::WidgetName;
-
-namespace {
-// Touches only objects whose own state differs, so no needless enable and
-// disable hooks run (the same rule as the game's active-state toggles).
-void ToggleOjectActive(const std::vector<engine::Ref<engine::GameObject>>& items, bool flag) {
-    for (const auto& item : items) {
-        if (item && item->activeSelf() != flag) item->SetActive(flag);
-    }
-}
-}  // namespace
 
 void WidgetConflictDetect::Start() {
     SetState(!CheckWidgetContainInList(conflictWidgets, requireTopWidget));
