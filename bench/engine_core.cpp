@@ -5,7 +5,8 @@
 
 #include <memory>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/EngineRoutineTypes.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 
@@ -30,6 +31,7 @@ struct BenchWorld {
         WorldSettings settings;
         settings.manualClock = &clock;
         world = std::make_unique<World>(settings);
+        RegisterEngineRoutineTypes(world->types());
         world->types()
             .Register<Holder, MonoBehaviour>("Holder")
             .Field("speed", &Holder::speed)

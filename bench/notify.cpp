@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/EngineRoutineTypes.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "notify/NotificationCenter.h"
@@ -27,6 +28,7 @@ void BM_PostTo100Observers(benchmark::State& state) {
     WorldSettings settings;
     settings.manualClock = &clock;
     auto world = std::make_unique<World>(settings);
+    RegisterEngineRoutineTypes(world->types());
     world->types()
         .Register<Listener, MonoBehaviour>("Listener")
         .Method("ParkComplete", &Listener::ParkComplete);

@@ -5,7 +5,8 @@
 
 #include "engine/assets/SceneReader.h"
 #include "engine/assets/SceneWriter.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/EngineRoutineTypes.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
@@ -24,6 +25,7 @@ public:
 struct BenchWorld {
     BenchWorld() {
         engine::Debug::SetConsoleEnabled(false);
+        engine::RegisterEngineRoutineTypes(world.types());
         world.types()
             .Register<Marker, engine::MonoBehaviour>("Marker")
             .Field("speed", &Marker::speed)

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/ui/Button.h"
 
 class UnlockTypePanel : public engine::MonoBehaviour {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 
 class BGMStayCtrl : public engine::MonoBehaviour {
 public:

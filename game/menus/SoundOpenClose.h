@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "notify/Notification.h"
 

@@ -15,7 +15,7 @@
 #include "audiomanager/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Toggle.h"

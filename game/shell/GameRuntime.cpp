@@ -13,6 +13,7 @@
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/physics/EnginePhysicsTypes.h"
 #include "engine/render/EngineRenderTypes.h"
+#include "engine/routine/EngineRoutineTypes.h"
 #include "engine/device/Application.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/EngineServices.h"
@@ -32,6 +33,7 @@
 #include "vehicle/VehicleControllerTypes.h"
 
 void RegisterAllTypes(engine::TypeRegistry& registry) {
+    engine::RegisterEngineRoutineTypes(registry);
     engine::RegisterEngineUiTypes(registry);
     engine::RegisterEngineAudioTypes(registry);
     engine::RegisterEngineRenderTypes(registry);

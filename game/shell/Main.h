@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "game/data/GDELevelDataData.h"
 #include "game/data/GDEUserDataData.h"

@@ -4,7 +4,7 @@
 // and lights R. It starts in drive.
 
 #include "controls/AxisTouchButton.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 

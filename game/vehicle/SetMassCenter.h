@@ -2,7 +2,7 @@
 // Puts a rigid body's centre of mass where a marker object sits and gives
 // the body an extra pull downward while it is awake.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/vehicle/WheelControl.h"

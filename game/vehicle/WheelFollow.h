@@ -1,7 +1,7 @@
 #pragma once
 // A visible wheel that copies the pose of its wheel collider every frame.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/WheelCollider.h"
 

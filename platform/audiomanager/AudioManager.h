@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "audiomanager/AudioManagerSettings.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

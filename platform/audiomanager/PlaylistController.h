@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 
 #include "controls/PointerTracker.h"
 #include "controls/VirtualAxis.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/math/Vector3.h"
 
 namespace controls {

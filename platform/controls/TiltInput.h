@@ -7,7 +7,7 @@
 #include <string>
 
 #include "controls/VirtualAxis.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 
 namespace controls {
 

@@ -5,7 +5,7 @@
 
 #include "controls/PointerTracker.h"
 #include "engine/core/Event.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 
 namespace controls {
 

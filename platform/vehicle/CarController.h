@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"

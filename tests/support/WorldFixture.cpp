@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include "engine/routine/EngineRoutineTypes.h"
+
 namespace testing_support {
 
 namespace {
@@ -29,6 +31,7 @@ TestWorld::TestWorld(TestWorldSettings settings) : dataDir_(MakeDataDir()) {
     ws.dataDir = dataDir_.string();
     ws.randomSeed = settings.randomSeed;
     world_ = std::make_unique<engine::World>(ws);
+    engine::RegisterEngineRoutineTypes(world_->types());
 }
 
 TestWorld::~TestWorld() {

@@ -4,7 +4,7 @@
 // whenever the window or the content changes size. A horizontal text that
 // is too large for its content's height has its font shrunk once.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/Canvas.h"

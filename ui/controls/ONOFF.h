@@ -2,7 +2,7 @@
 // Shows one of two images according to the UI toggle on its own object:
 // `on` while the toggle is on, `off` otherwise.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 
 class PageSelect : public engine::MonoBehaviour {
 public:

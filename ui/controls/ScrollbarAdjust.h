@@ -5,7 +5,7 @@
 // the copy follows the pointer and the value follows the copy; otherwise
 // the copy follows the value.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/EventInterfaces.h"

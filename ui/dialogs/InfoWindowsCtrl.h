@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "ui/dialogs/DialogNames.h"

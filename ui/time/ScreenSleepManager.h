@@ -3,7 +3,7 @@
 // the system's sleep setting when the game is paused, loses the focus or
 // quits. One copy lives for the whole run; later copies remove themselves.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 
 class ScreenSleepManager : public engine::MonoBehaviour {
 public:

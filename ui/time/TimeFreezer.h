@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 
 class TimeFreezer : public engine::MonoBehaviour {
 public:

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 
 class TimeManager : public engine::MonoBehaviour {
 public:

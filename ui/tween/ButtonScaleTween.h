@@ -3,7 +3,7 @@
 // release or when the pointer leaves, on real time. A new press or release
 // starts from the scale reached so far; the older tween is left to run out.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/EventInterfaces.h"
 #include "tween/Ease.h"

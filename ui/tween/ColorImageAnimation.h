@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Graphic.h"
 

@@ -3,7 +3,7 @@
 // when the first loop starts, how long one loop lasts, how it eases and how
 // it repeats. Each animation starts by itself before its first frame.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "tween/Ease.h"
 
 class LoopingAnimation : public engine::MonoBehaviour {

@@ -2,7 +2,7 @@
 // Holds a reference to a named tween set in the editor, so a screen can keep
 // a tween alive in its hierarchy without driving it.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "ui/tween/UITween.h"
 
 class TweenSaver : public engine::MonoBehaviour {

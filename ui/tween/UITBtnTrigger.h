@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/ui/EventInterfaces.h"
 
 namespace Velgora::Widget {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "ui/tween/WidgetUITween.h"
 
 namespace Velgora::Widget {

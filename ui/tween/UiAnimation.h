@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/image/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/ui/Image.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 
 class UnlockAnimate : public engine::MonoBehaviour {
 public:

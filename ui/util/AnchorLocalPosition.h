@@ -3,7 +3,7 @@
 // their world positions, optionally snapping chosen axes to the parent's
 // origin first.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/math/Vector3.h"
 
 class AnchorLocalPosition : public engine::MonoBehaviour {

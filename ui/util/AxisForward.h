@@ -3,7 +3,7 @@
 // its hierarchy's topmost object as the up hint, then rolls it about its
 // own forward axis.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
 class AxisForward : public engine::MonoBehaviour {

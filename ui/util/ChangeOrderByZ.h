@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
 class ChangeOrderByZ : public engine::MonoBehaviour {

@@ -3,7 +3,7 @@
 // object up by that much, so props placed by their pivot stand on the
 // ground instead of sinking into it.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 
 class PivotBottomOffset : public engine::MonoBehaviour {
 public:

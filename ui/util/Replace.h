@@ -3,7 +3,7 @@
 // rotation, same parent) as soon as it is created, and removes its own
 // object.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
 class Replace : public engine::MonoBehaviour {

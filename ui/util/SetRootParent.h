@@ -2,7 +2,7 @@
 // Takes its object out of its hierarchy as soon as it is created, making
 // it a top-level object of the scene with its world pose kept.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 
 class SetRootParent : public engine::MonoBehaviour {
 protected:

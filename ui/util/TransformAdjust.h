@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/math/Vector3.h"
 
 enum class TransformAdjustSpace : int32_t { World = 0, Self = 1, Local = 2 };

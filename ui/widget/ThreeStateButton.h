@@ -2,7 +2,7 @@
 // The look of a tab or option button: a selected image shown while it is
 // chosen, a red dot, and the chosen flag.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 

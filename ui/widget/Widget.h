@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/tween/WidgetUITween.h"
 #include "ui/widget/WidgetName.h"

@@ -3,7 +3,7 @@
 // on top, after an optional delay counted in unscaled time; it can light a
 // tab-style button while its widget is on top.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/ui/Button.h"
 #include "ui/widget/ThreeStateButton.h"
 #include "ui/widget/WidgetPushData.h"

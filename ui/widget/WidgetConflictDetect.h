@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/widget/WidgetName.h"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/ui/Button.h"
 #include "ui/widget/WidgetPushData.h"
 

@@ -4,7 +4,7 @@
 // destroys its own scene object. Nothing is kept across scene loads: the
 // handle reads as none once the scene's instance is gone.
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/ObjectQueries.h"
 
 template <class T>

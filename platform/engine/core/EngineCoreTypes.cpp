@@ -1,5 +1,4 @@
 #include "engine/core/Behaviour.h"
-#include "engine/core/MonoBehaviour.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -8,7 +7,6 @@ namespace engine {
 void RegisterEngineCoreTypes(TypeRegistry& registry) {
     registry.Register<Behaviour, Component>("Behaviour")
         .Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled);
-    registry.Register<MonoBehaviour, Behaviour>("MonoBehaviour");
     registry.Register<Transform, Component>("Transform")
         .Property("localPosition", &Transform::localPosition, &Transform::SetLocalPosition)
         .Property("localRotation", &Transform::localRotation, &Transform::SetLocalRotation)

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/Debug.h"
-#include "engine/ui/ColorUtility.h"
+#include "engine/math/ColorUtility.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/ColorUtility.h"
+#include "engine/math/ColorUtility.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {

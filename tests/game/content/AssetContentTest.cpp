@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/assets/ContentCheck.h"
+#include "engine/scene/ContentCheck.h"
 #include "support/SystemFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "notify/NotificationCenter.h"
 #include "support/WorldFixture.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "platform/engine/assets/TempAssets.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsFixture.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 

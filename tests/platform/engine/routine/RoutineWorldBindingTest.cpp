@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/routine/RoutineWorldBinding.h"
 #include "support/WorldFixture.h"

@@ -3,7 +3,7 @@
 // and canvas groups that block interaction or let raycasts through.
 
 #include "UiFixture.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"

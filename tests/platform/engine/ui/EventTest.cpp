@@ -3,7 +3,7 @@
 // name through the registry, their file form and their copies.
 
 #include "UiFixture.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventField.h"

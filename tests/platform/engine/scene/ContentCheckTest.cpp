@@ -1,4 +1,4 @@
-#include "engine/assets/ContentCheck.h"
+#include "engine/scene/ContentCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/ColorUtility.h"
+#include "engine/math/ColorUtility.h"
 
 #include <cctype>
 #include <cstdint>

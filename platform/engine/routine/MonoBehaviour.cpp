@@ -1,4 +1,4 @@
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 
 #include "engine/routine/RoutineWorldBinding.h"
 

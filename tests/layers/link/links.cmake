@@ -1,0 +1,2 @@
+set(LINKS_audiomanager engine)
+set(LINKS_notify engine)

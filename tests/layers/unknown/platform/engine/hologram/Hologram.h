@@ -1,0 +1,1 @@
+#include "engine/log/Debug.h"
