@@ -108,7 +108,10 @@ std::shared_ptr<SceneUnloadOperation> SceneLoader::Unload(Scene scene) {
 bool SceneLoader::SetActiveScene(Scene scene) {
     Scene previous = world_.ActiveScene();
     if (!world_.SetActiveScene(scene)) return false;
-    if (previous != scene) activeSceneChanged.Invoke(previous, scene);
+    if (previous != scene) {
+        Debug::Log("Scene activated: " + world_.SceneName(scene));
+        activeSceneChanged.Invoke(previous, scene);
+    }
     return true;
 }
 
@@ -203,8 +206,11 @@ void SceneLoader::Activate(SceneLoadOperation& op) {
     op.reader_.reset();
     op.scene_ = scene;
     op.stage_ = SceneLoadOperation::Stage::Done;
-    if (op.mode_ == LoadSceneMode::Single && previous != scene)
+    if (op.mode_ == LoadSceneMode::Single && previous != scene) {
+        // One line per switch, so a run can be followed from outside.
+        Debug::Log("Scene activated: " + op.sceneName_);
         activeSceneChanged.Invoke(previous, scene);
+    }
     sceneLoaded.Invoke(scene, op.mode_);
 }
 

@@ -274,3 +274,22 @@ TEST_F(LoadAwaitTest, RoutineResumesAfterTheLoad) {
 
 }  // namespace
 }  // namespace scene_test
+
+namespace scene_test {
+namespace {
+
+TEST_F(SceneManagerTest, EveryActivationIsLoggedByName) {
+    StartInA();
+    SceneManager::LoadSceneAsync("B");
+    Step(1.0f / 60, 6);
+    SceneManager::LoadScene("C", LoadSceneMode::Additive);
+    Step();
+    EXPECT_EQ(log().Count("Scene activated: A"), 1);
+    EXPECT_EQ(log().Count("Scene activated: B"), 1);
+    EXPECT_EQ(log().Count("Scene activated: C"), 0) << "an additive load does not activate";
+    SceneManager::SetActiveScene(SceneManager::GetSceneByName("C"));
+    EXPECT_EQ(log().Count("Scene activated: C"), 1);
+}
+
+}  // namespace
+}  // namespace scene_test
