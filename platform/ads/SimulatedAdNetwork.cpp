@@ -1,0 +1,160 @@
+#include "ads/SimulatedAdNetwork.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/time/Time.h"
+
+namespace ads {
+
+SimulatedAdNetwork::SimulatedAdNetwork(engine::World& world) : world_(world) {
+    hook_ = world_.AddFrameHook(engine::FramePhase::BeginFrame, [this] { Pump(); });
+}
+
+SimulatedAdNetwork::~SimulatedAdNetwork() { world_.RemoveFrameHook(hook_); }
+
+AdClient* AdClient::Current() { return SimulatedAdNetwork::Get(); }
+
+SimulatedAdNetwork* SimulatedAdNetwork::Get() {
+    engine::World* world = engine::World::Current();
+    if (!world) return nullptr;
+    if (auto* network = world->GetService<SimulatedAdNetwork>()) return network;
+    return &world->AddService(std::make_unique<SimulatedAdNetwork>(*world));
+}
+
+void SimulatedAdNetwork::SetScript(const std::string& adUnit, AdUnitScript script) {
+    scripts_[adUnit] = script;
+}
+
+const AdUnitScript& SimulatedAdNetwork::ScriptOf(const std::string& adUnit) const {
+    auto it = scripts_.find(adUnit);
+    return it == scripts_.end() ? defaultScript_ : it->second;
+}
+
+double SimulatedAdNetwork::Now() const { return engine::Time::realtimeSinceStartup(); }
+
+void SimulatedAdNetwork::After(double seconds, std::function<void()> raise) {
+    Pending p{Now() + std::max(0.0, seconds), std::move(raise)};
+    // Kept in due order; equal times keep the order they were asked in.
+    auto at = std::upper_bound(pending_.begin(), pending_.end(), p.due,
+                               [](double due, const Pending& q) { return due < q.due; });
+    pending_.insert(at, std::move(p));
+}
+
+void SimulatedAdNetwork::Pump() {
+    const double now = Now();
+    // Events raised here may queue more; those wait for their own time.
+    while (!pending_.empty() && pending_.front().due <= now) {
+        auto raise = std::move(pending_.front().raise);
+        pending_.pop_front();
+        raise();
+    }
+}
+
+void SimulatedAdNetwork::Init(const std::string&, const std::vector<std::string>& adUnits) {
+    initialized_ = true;
+    if (std::find(adUnits.begin(), adUnits.end(), kRewardedVideo) != adUnits.end()) LoadVideo();
+}
+
+void SimulatedAdNetwork::LoadVideo() {
+    if (videoLoading_ || videoAvailable_) return;
+    videoLoading_ = true;
+    const AdUnitScript& s = ScriptOf(kRewardedVideo);
+    After(s.loadLatency, [this, fill = s.fill] {
+        videoLoading_ = false;
+        if (fill == videoAvailable_) return;
+        videoAvailable_ = fill;
+        rewardedVideoAvailabilityChanged.Invoke(fill);
+    });
+}
+
+void SimulatedAdNetwork::LoadInterstitial() {
+    if (interstitialLoading_ || interstitialReady_) return;
+    interstitialLoading_ = true;
+    const AdUnitScript& s = ScriptOf(kInterstitial);
+    After(s.loadLatency, [this, s] {
+        interstitialLoading_ = false;
+        if (s.fill) {
+            interstitialReady_ = true;
+            interstitialAdReady.Invoke();
+        } else {
+            interstitialAdLoadFailed.Invoke(s.loadError);
+        }
+    });
+}
+
+void SimulatedAdNetwork::ShowInterstitial() {
+    const AdUnitScript& s = ScriptOf(kInterstitial);
+    if (!interstitialReady_ || showing_ || !s.showSucceeds) {
+        AdError error = interstitialReady_ ? s.showError : AdError{509, "No ad loaded"};
+        After(0, [this, error] { interstitialAdShowFailed.Invoke(error); });
+        return;
+    }
+    interstitialReady_ = false;
+    showing_ = true;
+    ++interstitialsShown_;
+    After(0, [this] {
+        interstitialAdOpened.Invoke();
+        interstitialAdShowSucceeded.Invoke();
+    });
+    After(s.viewSeconds, [this] {
+        showing_ = false;
+        interstitialAdClosed.Invoke();
+    });
+}
+
+void SimulatedAdNetwork::LoadBanner(const AdSize&, BannerPosition position) {
+    bannerPosition_ = position;
+    const int generation = ++bannerGeneration_;
+    const AdUnitScript& s = ScriptOf(kBanner);
+    After(s.loadLatency, [this, s, generation] {
+        if (generation != bannerGeneration_) return;
+        if (s.fill) {
+            bannerLoaded_ = true;
+            bannerVisible_ = true;
+            bannerAdLoaded.Invoke();
+        } else {
+            bannerLoaded_ = false;
+            bannerAdLoadFailed.Invoke(s.loadError);
+        }
+    });
+}
+
+void SimulatedAdNetwork::DisplayBanner() {
+    if (bannerLoaded_) bannerVisible_ = true;
+}
+
+void SimulatedAdNetwork::DestroyBanner() {
+    ++bannerGeneration_;
+    bannerLoaded_ = false;
+    bannerVisible_ = false;
+}
+
+void SimulatedAdNetwork::ShowRewardedVideo() {
+    const AdUnitScript& s = ScriptOf(kRewardedVideo);
+    if (!videoAvailable_ || showing_ || !s.showSucceeds) {
+        AdError error = videoAvailable_ ? s.showError : AdError{509, "No ad loaded"};
+        After(0, [this, error] { rewardedVideoAdShowFailed.Invoke(error); });
+        return;
+    }
+    showing_ = true;
+    videoAvailable_ = false;
+    ++videosShown_;
+    After(0, [this] {
+        rewardedVideoAvailabilityChanged.Invoke(false);
+        rewardedVideoAdOpened.Invoke();
+        rewardedVideoAdStarted.Invoke();
+    });
+    const double close = s.viewSeconds;
+    auto pay = [this] { rewardedVideoAdRewarded.Invoke(AdPlacement{}); };
+    if (s.reward == RewardTiming::BeforeClose) After(close, pay);
+    After(close, [this] {
+        rewardedVideoAdEnded.Invoke();
+        showing_ = false;
+        rewardedVideoAdClosed.Invoke();
+        LoadVideo();
+    });
+    if (s.reward == RewardTiming::AfterClose) After(close, pay);
+}
+
+}  // namespace ads
