@@ -6,7 +6,7 @@
 
 #include "engine/device/Application.h"
 #include "engine/log/Debug.h"
-#include "engine/time/DateTime.h"
+#include "engine/device/DateTime.h"
 
 namespace analytics {
 

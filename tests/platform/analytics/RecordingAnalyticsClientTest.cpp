@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/time/CalendarClock.h"
-#include "engine/time/DateTime.h"
+#include "engine/device/CalendarClock.h"
+#include "engine/device/DateTime.h"
 #include "support/WorldFixture.h"
 
 using analytics::RecordingAnalyticsClient;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
-#include "engine/image/ImageAssets.h"
+#include "engine/render/ImageAssets.h"
 #include "engine/image/Sprite.h"
 #include "platform/engine/assets/TempAssets.h"
 #include "support/WorldFixture.h"

@@ -4,7 +4,7 @@
 #include "engine/render/ImmediateGui.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/MonoBehaviour.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "engine/time/CalendarClock.h"
+#include "engine/device/CalendarClock.h"
 
 #include <chrono>
 #include <cmath>

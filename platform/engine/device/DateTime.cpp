@@ -1,9 +1,9 @@
-#include "engine/time/DateTime.h"
+#include "engine/device/DateTime.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/time/CalendarClock.h"
+#include "engine/device/CalendarClock.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 // The calendar clock: instants read back as dates in UTC and local time,
 // the day of the year, and a fixed clock that tests and benchmarks set.
 
-#include "engine/time/DateTime.h"
+#include "engine/device/DateTime.h"
 
-#include "engine/time/CalendarClock.h"
+#include "engine/device/CalendarClock.h"
 #include "support/WorldFixture.h"
 
 using engine::CalendarClock;

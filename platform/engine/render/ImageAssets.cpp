@@ -1,4 +1,4 @@
-#include "engine/image/ImageAssets.h"
+#include "engine/render/ImageAssets.h"
 
 #include <filesystem>
 
