@@ -5,6 +5,7 @@
 // the value. Servers and hand-edited files often quote their numbers; an
 // importer table lets a reader accept that without loosening the default.
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 #include <typeindex>
@@ -30,6 +31,29 @@ public:
         return table_.count(std::type_index(typeid(T))) != 0;
     }
 
+    // Importer from a JSON integer into a field of type T that would not
+    // take a number by itself (a flag, say). Same rules as Add.
+    template <class T>
+    void AddFromInteger(std::function<bool(int64_t value, T& out)> importer) {
+        integerTable_[std::type_index(typeid(T))] = [fn = std::move(importer)](int64_t value,
+                                                                              void* out) {
+            return fn(value, *static_cast<T*>(out));
+        };
+    }
+    template <class T>
+    bool HasFromInteger() const {
+        return integerTable_.count(std::type_index(typeid(T))) != 0;
+    }
+    template <class T>
+    bool ImportInteger(int64_t value, T& out) const {
+        auto it = integerTable_.find(std::type_index(typeid(T)));
+        if (it == integerTable_.end()) return false;
+        T result = out;
+        if (!it->second(value, &result)) return false;
+        out = std::move(result);
+        return true;
+    }
+
     // False when no importer for T is registered or the importer refuses.
     template <class T>
     bool Import(std::string_view text, T& out) const {
@@ -47,6 +71,7 @@ public:
 
 private:
     std::unordered_map<std::type_index, std::function<bool(std::string_view, void*)>> table_;
+    std::unordered_map<std::type_index, std::function<bool(int64_t, void*)>> integerTable_;
 };
 
 }  // namespace jsonmap

@@ -20,6 +20,12 @@ public:
 
     const Importers* importers() const { return importers_; }
 
+    // Off by default: null leaves a field as it is. On: null is accepted
+    // only by text, lists, maps, optionals and shared records; null for a
+    // flag, a number or an enumeration is a problem.
+    void SetStrictNull(bool strict) { strictNull_ = strict; }
+    bool strictNull() const { return strictNull_; }
+
     // Records "<path>: <message>", the path being the members entered so
     // far ("level.positions[2].x"), or just the message at the top level.
     void Problem(std::string_view message);
@@ -42,6 +48,7 @@ public:
 
 private:
     const Importers* importers_;
+    bool strictNull_ = false;
     std::string path_;
     std::vector<std::string> problems_;
 };

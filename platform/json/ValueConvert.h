@@ -5,11 +5,13 @@
 // any type with a field map. Reading is strict by kind; text reaches a
 // non-text field only through an importer (see Importers).
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -62,6 +64,11 @@ template <class T>
 struct IsOptional : std::false_type {};
 template <class E>
 struct IsOptional<std::optional<E>> : std::true_type {};
+
+template <class T>
+struct IsShared : std::false_type {};
+template <class E>
+struct IsShared<std::shared_ptr<E>> : std::true_type {};
 
 template <class T>
 struct IsTextMap : std::false_type {};
@@ -165,15 +172,43 @@ bool ReadValue(const J& j, V& out, ReadContext& ctx) {
         if (!ReadValue(j, value, ctx)) return false;
         out = std::move(value);
         return true;
+    } else if constexpr (detail::IsShared<V>::value) {
+        // A shared record: null is none, anything else a fresh record.
+        if (j.is_null()) {
+            out.reset();
+            return true;
+        }
+        auto value = std::make_shared<typename V::element_type>();
+        if (!ReadValue(j, *value, ctx)) return false;
+        out = std::move(value);
+        return true;
     } else if constexpr (detail::IsJson<V>::value) {
         out = V(j);
         return true;
     } else {
-        if (j.is_null()) return true;
+        if (j.is_null()) {
+            constexpr bool scalar = std::is_arithmetic_v<V> || std::is_enum_v<V>;
+            if (scalar && ctx.strictNull()) {
+                ctx.Problem("null is not a value here");
+                return false;
+            }
+            return true;
+        }
         if constexpr (std::is_same_v<V, bool>) {
             if (j.is_boolean()) {
                 out = j.template get<bool>();
                 return true;
+            }
+            if (j.is_number_integer() && ctx.importers() &&
+                ctx.importers()->template HasFromInteger<bool>()) {
+                int64_t raw = j.is_number_unsigned()
+                                  ? static_cast<int64_t>(std::min<uint64_t>(
+                                        j.template get<uint64_t>(),
+                                        static_cast<uint64_t>(std::numeric_limits<int64_t>::max())))
+                                  : j.template get<int64_t>();
+                if (ctx.importers()->ImportInteger(raw, out)) return true;
+                ctx.Problem("cannot import " + std::to_string(raw) + " as a flag");
+                return false;
             }
             if (j.is_string()) return detail::ImportText(j, out, ctx, "a flag");
             ctx.Problem(detail::KindMismatch("a flag", j));
@@ -203,6 +238,8 @@ bool ReadValue(const J& j, V& out, ReadContext& ctx) {
             ctx.Problem(detail::KindMismatch("text", j));
             return false;
         } else if constexpr (detail::IsVector<V>::value) {
+            if (j.is_string() && ctx.importers() && ctx.importers()->template Has<V>())
+                return detail::ImportText(j, out, ctx, "an array");
             if (!j.is_array()) {
                 ctx.Problem(detail::KindMismatch("an array", j));
                 return false;
@@ -253,7 +290,7 @@ bool ReadValue(const J& j, V& out, ReadContext& ctx) {
 
 template <class V>
 nlohmann::ordered_json WriteValue(const V& value) {
-    if constexpr (detail::IsOptional<V>::value) {
+    if constexpr (detail::IsOptional<V>::value || detail::IsShared<V>::value) {
         return value ? WriteValue(*value) : nlohmann::ordered_json(nullptr);
     } else if constexpr (detail::IsJson<V>::value) {
         return nlohmann::ordered_json(value);

@@ -146,6 +146,7 @@ DeviceSettings DeviceSettings::Parse(std::string_view jsonText, const std::strin
     reader.Read("deviceModel", &settings.deviceModel);
     reader.Read("deviceName", &settings.deviceName);
     reader.Read("operatingSystem", &settings.operatingSystem);
+    reader.Read("decimalSeparator", &settings.decimalSeparator);
     reader.ReadPositive("screenWidth", &settings.screenWidth);
     reader.ReadPositive("screenHeight", &settings.screenHeight);
     reader.ReadPositive("dpi", &settings.dpi);
@@ -173,6 +174,7 @@ void DeviceSettings::Apply() const {
     SystemInfo::SetDeviceModel(deviceModel);
     SystemInfo::SetDeviceName(deviceName);
     SystemInfo::SetOperatingSystem(operatingSystem);
+    SystemInfo::SetDecimalSeparator(decimalSeparator);
 
     // Permissions and the held orientation first, so an AutoRotation request
     // settles on the right side at once.

@@ -32,6 +32,8 @@ struct DeviceSettings {
     std::string deviceModel;
     std::string deviceName;
     std::string operatingSystem;
+    // The device's decimal separator in number texts.
+    std::string decimalSeparator = ".";
 
     // Pixels, both at least 1; swapped as needed to match the orientation.
     int screenWidth = 1280;

@@ -22,6 +22,7 @@ struct SystemInfoState {
     std::string model;
     std::string name;
     std::string system;
+    std::string decimalSeparator = ".";
 };
 
 SystemInfoState& State() {
@@ -126,6 +127,11 @@ std::string SystemInfo::operatingSystem() {
 }
 void SystemInfo::SetOperatingSystem(std::string system) {
     State().system = std::move(system);
+}
+
+const std::string& SystemInfo::decimalSeparator() { return State().decimalSeparator; }
+void SystemInfo::SetDecimalSeparator(std::string separator) {
+    State().decimalSeparator = separator.empty() ? std::string(".") : std::move(separator);
 }
 
 void SystemInfo::Reset() {

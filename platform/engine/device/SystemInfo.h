@@ -24,6 +24,9 @@ public:
     static void SetDeviceName(std::string name);
     static std::string operatingSystem();
     static void SetOperatingSystem(std::string system);
+    // What the device writes between the 4 and the 5 of 4.5; "." unless set.
+    static const std::string& decimalSeparator();
+    static void SetDecimalSeparator(std::string separator);
 
     // Forgets every set value and the identifier read this run.
     static void Reset();
