@@ -20,6 +20,13 @@ struct Options {
     // Step every frame by exactly 1/60 s instead of the real clock, so runs
     // are repeatable and do not wait for real time.
     bool fixedStep = false;
+    // Promotion server address and an extra authority to trust; override
+    // promotion.json in the data folder.
+    std::string promoServer;
+    std::string promoCa;
+    // Ask the promotion server for this game's switches, print the outcome
+    // and leave with 0 (answered) or 1.
+    bool promoCheck = false;
     bool help = false;
 };
 

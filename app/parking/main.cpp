@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
     settings.assetsDir = parsed.options.assetsDir.empty() ? PARKING_ASSETS_DIR : parsed.options.assetsDir;
     settings.inputFile = parsed.options.inputFile;
     settings.fixedStep = parsed.options.fixedStep;
+    settings.promoServer = parsed.options.promoServer;
+    settings.promoCa = parsed.options.promoCa;
     GameRuntime runtime(settings);
+    if (parsed.options.promoCheck) return runtime.PromoCheck() ? 0 : 1;
     // Ctrl+C and a polite kill end the run like a quit from the game, so the
     // quit handlers run and the store closes cleanly.
     std::signal(SIGINT, [](int) { GameRuntime::RequestStop(); });

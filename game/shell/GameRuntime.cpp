@@ -1,6 +1,7 @@
 #include "game/shell/GameRuntime.h"
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <thread>
 
@@ -24,6 +25,12 @@
 #include "game/menus/MenuTypes.h"
 #include "game/vehicle/TouchInputTypes.h"
 #include "game/vehicle/VehicleTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/routine/MonoBehaviour.h"
+#include "promotion/core/PromotCoreTypes.h"
+#include "promotion/core/PromotSystemStatics.h"
+#include "promotion/net/PromotServerSettings.h"
+#include "promotion/net/ServerConnector.h"
 #include "tween/TweenWorldBinding.h"
 #include "ui/UiTypes.h"
 #include "ui/controls/ControlTypes.h"
@@ -50,6 +57,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterMenuTypes(registry);
     RegisterTouchInputTypes(registry);
     RegisterVehicleTypes(registry);
+    PromotSystem::RegisterPromotCoreTypes(registry);
 }
 
 void InstallGameServices(engine::World& world, const std::string& dataDir) {
@@ -58,6 +66,11 @@ void InstallGameServices(engine::World& world, const std::string& dataDir) {
     engine::InstallEngineServices(world, es);
     tween::TweenWorldBinding::Install(world);
     controls::VirtualAxisRegistry::Install(world);
+    // The promotion library starts each world from its start values, with
+    // the server settings of the player's data folder.
+    PromotSystem::ResetPromotSystemStatics();
+    PromotSystem::PromotServerSettings::Install(
+        world, PromotSystem::PromotServerSettings::Load(engine::Application::persistentDataPath()));
 }
 
 GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(settings)) {
@@ -72,6 +85,44 @@ GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(set
         engine::InputSystem::Install(*world_).SetBackend(
             engine::ScriptedInputBackend::FromFile(settings_.inputFile));
     audiomanager::Install(*world_);
+    if (!settings_.promoServer.empty() || !settings_.promoCa.empty()) {
+        const auto* current = PromotSystem::PromotServerSettings::Current();
+        PromotSystem::PromotServerSettings promo = current ? *current : PromotSystem::PromotServerSettings{};
+        if (!settings_.promoServer.empty()) promo.address = settings_.promoServer;
+        if (!settings_.promoCa.empty()) promo.caFile = settings_.promoCa;
+        PromotSystem::PromotServerSettings::Install(*world_, std::move(promo));
+    }
+}
+
+bool GameRuntime::PromoCheck() {
+    auto* go = engine::GameObject::Create("PromoCheck");
+    auto* owner = go->AddComponent<engine::MonoBehaviour>();
+    bool done = false;
+    bool answered = false;
+    std::string outcome;
+    owner->StartCoroutine(PromotSystem::ServerConnector::RequestGamePromotFlag(
+        engine::Application::identifier(), 0,
+        [&](std::shared_ptr<PromotSystem::PromotResponseBodyPromotFlag> flag) {
+            answered = true;
+            done = true;
+            outcome = flag->ResponeState();
+        },
+        [&](const std::string& text) {
+            // The guard's immediate answer is no outcome of this request.
+            if (text == PromotSystem::PromotDebug::WaitForLastOneRequest) return;
+            done = true;
+            outcome = text;
+        }));
+    using clock = std::chrono::steady_clock;
+    const auto until = clock::now() + std::chrono::seconds(60);
+    while (!done && clock::now() < until) {
+        world_->Frame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!done) outcome = "no answer in time";
+    std::printf("promo-check: %s %s\n", answered ? "ok" : "failed:", outcome.c_str());
+    std::fflush(stdout);
+    return answered;
 }
 
 GameRuntime::~GameRuntime() = default;

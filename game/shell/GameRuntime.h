@@ -19,6 +19,9 @@ struct GameRuntimeSettings {
     std::string inputFile;
     // Step the clock by exactly 1/60 s per frame instead of real time.
     bool fixedStep = false;
+    // Override the promotion server's address and extra authority.
+    std::string promoServer;
+    std::string promoCa;
 };
 
 // Registers the component types of every library of the game, so scene and
@@ -46,6 +49,11 @@ public:
     static void RequestStop();
 
     engine::World& world() { return *world_; }
+
+    // Asks the promotion server for this game's switches on the frame
+    // loop; prints "promo-check: ok ..." or "promo-check: failed: ..." and
+    // answers whether the server answered.
+    bool PromoCheck();
 
 private:
     GameRuntimeSettings settings_;

@@ -1,0 +1,30 @@
+#include "promotion/core/PromotSystemStatics.h"
+
+#include "promotion/cache/PromotCache.h"
+#include "promotion/cache/PromotPlayerPrefs.h"
+#include "promotion/core/PromotSystemManagers.h"
+#include "promotion/net/JsonCustom.h"
+#include "promotion/net/PromotDebug.h"
+#include "promotion/net/ServerConnector.h"
+#include "promotion/platform/PromotPlatform.h"
+
+namespace PromotSystem {
+
+void ResetPromotSystemStatics() {
+    PromotDebug::_showDebugLog = false;
+    ServerConnector::_inActioning = false;
+    JsonCustom::needRegisterCustomImporter = true;
+    JsonCustom::importers_ = jsonmap::Importers();
+    PromotPlatform::cacheInstalledInfos.clear();
+    PromotPlatform::PromotUrlKeys::urlKeys.clear();
+    PromotCache::_CachesDir.clear();
+    PromotCache::_SelfCacheDir.clear();
+    PromotCache::commonCandidate.clear();
+    PromotPlayerPrefs::initedListPrefsKeys.clear();
+    PromotPlayerPrefs::innerInstallOtherRecordDatas.reset();
+    PromotPlayerPrefs::innerFirstClickRecordList.reset();
+    PromotPlayerPrefs::broadcastFirstClickRecordDatas.reset();
+    PromotSystemManagers::ResetStatics();
+}
+
+}  // namespace PromotSystem
