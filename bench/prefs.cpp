@@ -1,7 +1,8 @@
 // Cost of the preference store: a durable set (committed to the file before
 // it returns), a repeated set of the stored value, and a cached get. The
-// per-call median and 99th percentile are reported as counters, since the
-// WAL's periodic checkpoint makes the mean a poor summary of a set.
+// per-call median and 99th and 99.9th percentiles are reported as counters:
+// a rare slow set (a checkpoint of the log inside it) is a frame hitch that
+// the mean hides.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/log/Debug.h"
@@ -39,10 +41,14 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
     std::sort(micros.begin(), micros.end());
     state.counters["p50_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters["p999_us"] = micros[micros.size() * 999 / 1000];
+    state.counters["max_us"] = micros.back();
+    state.counters["over_1ms"] =
+        static_cast<double>(micros.end() - std::upper_bound(micros.begin(), micros.end(), 1000.0));
 }
 
 template <typename Body>
-void TimeEachCall(benchmark::State& state, Body body) {
+void TimeEachCall(benchmark::State& state, Body body, int pauseMicros = 0) {
     std::vector<double> micros;
     micros.reserve(1 << 16);
     int32_t i = 0;
@@ -52,11 +58,17 @@ void TimeEachCall(benchmark::State& state, Body body) {
         auto end = std::chrono::steady_clock::now();
         if (micros.size() < micros.capacity())
             micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        if (pauseMicros > 0) {
+            state.PauseTiming();
+            std::this_thread::sleep_for(std::chrono::microseconds(pauseMicros));
+            state.ResumeTiming();
+        }
     }
     ReportPercentiles(state, micros);
 }
 
-void DurableSetInt(benchmark::State& state, engine::PrefsDurability durability) {
+void DurableSetInt(benchmark::State& state, engine::PrefsDurability durability,
+                   int pauseMicros = 0) {
     engine::Debug::SetConsoleEnabled(false);
     BenchFolder folder;
     engine::PreferenceStore store(engine::PreferenceStoreSettings{folder.path(), durability});
@@ -66,13 +78,23 @@ void DurableSetInt(benchmark::State& state, engine::PrefsDurability durability) 
     }
     // A save file's worth of other keys, so the table is more than one page.
     for (int k = 0; k < 300; ++k) store.SetInt("level_" + std::to_string(k), k);
-    TimeEachCall(state, [&](int32_t i) { store.SetInt("coins", i); });
+    TimeEachCall(
+        state, [&](int32_t i) { store.SetInt("coins", i); }, pauseMicros);
 }
 
 void BM_SetInt_ProcessCrashSafe(benchmark::State& state) {
     DurableSetInt(state, engine::PrefsDurability::ProcessCrash);
 }
 BENCHMARK(BM_SetInt_ProcessCrashSafe);
+// A fixed run long enough to pass the log's checkpoint size several times.
+BENCHMARK(BM_SetInt_ProcessCrashSafe)->Name("BM_SetInt_ProcessCrashSafe_10000")->Iterations(10000);
+
+// The same with a short pause between sets, as a game spreads them over
+// frames; the pause itself is not timed.
+void BM_SetInt_ProcessCrashSafe_Spaced(benchmark::State& state) {
+    DurableSetInt(state, engine::PrefsDurability::ProcessCrash, 200);
+}
+BENCHMARK(BM_SetInt_ProcessCrashSafe_Spaced)->Iterations(10000);
 
 void BM_SetInt_PowerLossSafe(benchmark::State& state) {
     DurableSetInt(state, engine::PrefsDurability::PowerLoss);

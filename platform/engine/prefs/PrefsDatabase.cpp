@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "engine/prefs/PrefsCheckpointer.h"
+
 namespace engine {
 namespace {
 
@@ -114,11 +116,15 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, PrefsDura
         !(out.result = db->Prepare("DELETE FROM prefs", &db->deleteAll_)).ok()) {
         return out;
     }
+    // Without the worker SQLite checkpoints inside some set, which then
+    // takes milliseconds instead of microseconds; slower, still correct.
+    db->checkpointer_ = PrefsCheckpointer::Start(path, db->db_);
     out.db = std::move(db);
     return out;
 }
 
 PrefsDatabase::~PrefsDatabase() {
+    checkpointer_.reset();
     sqlite3_finalize(put_);
     sqlite3_finalize(delete_);
     sqlite3_finalize(deleteAll_);

@@ -1,7 +1,8 @@
 #pragma once
 // The SQLite side of the preference store: one connection to the preference
 // file in WAL mode, with the few statements the store needs prepared once and
-// kept for the life of the connection. It knows nothing of caching or
+// kept for the life of the connection, and a checkpointer that keeps the
+// log's upkeep off that connection. It knows nothing of caching or
 // fallbacks; it reports what SQLite says and PreferenceStore decides.
 
 #include <cstdint>
@@ -15,6 +16,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+class PrefsCheckpointer;
 
 // Index order is the type code stored in the file: 0 int, 1 float, 2 string.
 using PrefValue = std::variant<int32_t, float, std::string>;
@@ -77,6 +80,8 @@ private:
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    // Declared last: it stops before the statements and the connection go.
+    std::unique_ptr<PrefsCheckpointer> checkpointer_;
 };
 
 }  // namespace engine

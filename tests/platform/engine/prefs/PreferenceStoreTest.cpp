@@ -271,6 +271,41 @@ TEST_F(PreferenceStoreTest, UnusableFolderFallsBackToMemory) {
     EXPECT_EQ(store.GetString("b"), "x");
 }
 
+// Sets far past the log's checkpoint size, back to back: the log is folded
+// into the file along the way instead of growing with every set (20,000
+// one-page commits would make an 80 MB log), and the close folds in the
+// rest, leaving a file that holds everything on its own.
+TEST_F(PreferenceStoreTest, LogIsFoldedIntoTheFileWhileSettingAndAtClose) {
+    constexpr int kSets = 20000;
+    uintmax_t largestLog = 0;
+    {
+        auto store = OpenStore();
+        for (int i = 1; i <= kSets; ++i) {
+            store->SetInt("coins", i);
+            if (i % 1000 == 0) {
+                store->SetString("save" + std::to_string(i / 1000), std::string(100, 'x'));
+                largestLog = std::max<uintmax_t>(largestLog, fs::file_size(FilePath() + "-wal"));
+            }
+        }
+    }
+    EXPECT_LT(largestLog, 48u << 20);
+    EXPECT_FALSE(fs::exists(FilePath() + "-wal"));
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(FilePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'coins'", -1, &query, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(query, 0), kSets);
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetString("save20").size(), 100u);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(PreferenceStoreTest, PowerLossDurabilityStoresTheSameWay) {
     {
         PreferenceStore store(PreferenceStoreSettings{folder.path(), PrefsDurability::PowerLoss});
