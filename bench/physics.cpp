@@ -1,5 +1,7 @@
 // One physics step of a side-view level: a four-wheeled car driving along
-// a road of 50 static boxes past 10 trigger zones.
+// a road of 50 static boxes past 10 trigger zones; and the same car in a
+// car park of 2,000 static boxes, where a step must not grow with the
+// scenery that stands still.
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +24,16 @@ struct Level {
     WheelCollider* wheels[4] = {};
 };
 
-Level BuildLevel() {
+Level BuildLevel(int parkedBoxes = 0) {
     Level level;
+    for (int i = 0; i < parkedBoxes; ++i) {
+        // Rows of parked cars and kerbs beside the road, off the car's path.
+        auto* go = GameObject::Create("parked");
+        float side = i % 2 ? 1.0f : -1.0f;
+        go->transform()->SetPosition(
+            Vector3(side * (6.0f + (i / 2 % 20) * 3.0f), 0.5f, (i / 40) * 5.0f));
+        go->AddComponent<BoxCollider>()->SetSize(Vector3(2, 1, 4));
+    }
     for (int i = 0; i < 50; ++i) {
         auto* go = GameObject::Create("road");
         go->transform()->SetPosition(Vector3(0, -0.5f - 0.02f * (i % 3), i * 8.0f));
@@ -59,14 +69,14 @@ Level BuildLevel() {
     return level;
 }
 
-void BM_PhysicsStepSideViewLevel(benchmark::State& state) {
+void RunSteps(benchmark::State& state, int parkedBoxes) {
     Debug::SetConsoleEnabled(false);
     ManualClock clock;
     WorldSettings settings;
     settings.manualClock = &clock;
     World world(settings);
     PhysicsWorld& physics = PhysicsWorld::Install(world);
-    Level level = BuildLevel();
+    Level level = BuildLevel(parkedBoxes);
     for (int i = 0; i < 50; ++i) physics.Step(0.02f);
     level.wheels[2]->SetMotorTorque(300.0f);
     level.wheels[3]->SetMotorTorque(300.0f);
@@ -82,7 +92,16 @@ void BM_PhysicsStepSideViewLevel(benchmark::State& state) {
     }
     state.counters["speed"] = level.body->velocity().magnitude();
 }
+
+void BM_PhysicsStepSideViewLevel(benchmark::State& state) {
+    RunSteps(state, 0);
+}
 BENCHMARK(BM_PhysicsStepSideViewLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsStepAmong2000StaticBoxes(benchmark::State& state) {
+    RunSteps(state, 2000);
+}
+BENCHMARK(BM_PhysicsStepAmong2000StaticBoxes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

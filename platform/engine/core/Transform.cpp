@@ -139,7 +139,10 @@ void Transform::DetachChildren() {
 
 void Transform::MarkWorldDirty() {
     hasChanged = true;
-    if (worldDirty_) return;  // its descendants are stale already
+    ++poseVersion_;
+    // Its descendants are stale already, and so bumped since last read:
+    // reading any of their poses would have cleaned this node too.
+    if (worldDirty_) return;
     worldDirty_ = true;
     for (Transform* child : children_) child->MarkWorldDirty();
 }

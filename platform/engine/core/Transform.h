@@ -5,6 +5,7 @@
 // descendants stale, so reading poses in deep, mostly still hierarchies
 // costs a matrix read.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -104,6 +105,11 @@ public:
 
     // Set by every pose change; only the user clears it.
     bool hasChanged = true;
+    // Moves on with every change of the world pose (this node's or an
+    // ancestor's) since the pose was last read, so a system that keeps a
+    // copy of the pose can tell, without reading it, that the copy is
+    // still good: equal to what it saw when it last read the pose.
+    uint32_t poseVersion() const { return poseVersion_; }
 
 protected:
     // After the parent changed (and the world pose was kept or not); the
@@ -130,6 +136,7 @@ private:
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_;
     mutable bool worldDirty_ = true;
+    uint32_t poseVersion_ = 0;
 };
 
 }  // namespace engine

@@ -85,6 +85,8 @@ protected:
     Vector3 lastPosition_;
     Quaternion lastRotation_;
     Vector3 lastScale_;
+    // The transform's pose version when the pose above was read.
+    uint32_t syncedPose_ = 0;
     // Pose relative to the body's frame (trigger colliders of a body).
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -132,12 +132,15 @@ void PhysicsWorld::Resolve() {
             moving ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
         if (c->isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         object->setCollisionFlags(flags);
-        if (moving) object->setActivationState(DISABLE_DEACTIVATION);
+        // Still objects sleep, as Bullet's own static bodies do, so the step
+        // leaves their bounds alone; a move re-bounds them in SyncIn.
+        object->setActivationState(moving ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         Vector3 p;
         Quaternion q;
         ShapePose(*c, p, q);
         c->lastPosition_ = c->transform()->position();
         c->lastRotation_ = c->transform()->rotation();
+        c->syncedPose_ = c->transform()->poseVersion();
         object->setWorldTransform(ToBt(p, q));
         object->setInterpolationWorldTransform(object->getWorldTransform());
         if (c->body_) {
@@ -270,9 +273,12 @@ void PhysicsWorld::SyncIn() {
             dirty_ = true;
         if (!c->object_ || c->body_) continue;
         Transform* t = c->transform();
+        // Only what moved since the last read costs more than this.
+        if (t->poseVersion() == c->syncedPose_) continue;
         Vector3 pos = t->position();
         Quaternion rot = t->rotation();
         Vector3 scale = physics_detail::UsableScale(t->lossyScale());
+        c->syncedPose_ = t->poseVersion();
         if (!scale.ExactlyEquals(c->lastScale_)) {
             c->shapeDirty_ = true;
             dirty_ = true;

@@ -45,6 +45,9 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
     dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                           solver_.get(), configuration_.get());
     dynamics_->setGravity(ToBt(gravity_));
+    // Bounds of objects that do not move stay as they are; whatever moves
+    // them by hand re-bounds them there and then.
+    dynamics_->setForceUpdateAllAabbs(false);
     emptyShape_ = std::make_unique<btEmptyShape>();
     contacts_ = std::make_unique<ContactTracker>(*this);
 }
