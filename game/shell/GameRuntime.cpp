@@ -11,6 +11,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/EngineAudioTypes.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/ImageAssets.h"
 #include "engine/input/ScriptedInputBackend.h"
 #include "engine/physics/EnginePhysicsTypes.h"
 #include "engine/render/EngineRenderTypes.h"
@@ -31,6 +32,12 @@
 #include "promotion/core/PromotSystemStatics.h"
 #include "promotion/net/PromotServerSettings.h"
 #include "promotion/net/ServerConnector.h"
+#include "promotion/views/ViewsTypes.h"
+#include "sdk/ads/AdsTypes.h"
+#include "sdk/analytics/AnalyticsTypes.h"
+#include "sdk/hub/HubTypes.h"
+#include "sdk/rateme/RatemeTypes.h"
+#include "sdk/rewards/RewardsTypes.h"
 #include "tween/TweenWorldBinding.h"
 #include "ui/UiTypes.h"
 #include "ui/controls/ControlTypes.h"
@@ -41,6 +48,7 @@
 
 void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterEngineRoutineTypes(registry);
+    engine::RegisterEngineImageTypes(registry);
     engine::RegisterEngineUiTypes(registry);
     engine::RegisterEngineAudioTypes(registry);
     engine::RegisterEngineRenderTypes(registry);
@@ -58,6 +66,12 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterTouchInputTypes(registry);
     RegisterVehicleTypes(registry);
     PromotSystem::RegisterPromotCoreTypes(registry);
+    RegisterSdkHubTypes(registry);
+    RegisterSdkAdsTypes(registry);
+    RegisterSdkAnalyticsTypes(registry);
+    RegisterSdkRatemeTypes(registry);
+    RegisterSdkRewardsTypes(registry);
+    RegisterPromotionViewsTypes(registry);
 }
 
 void InstallGameServices(engine::World& world, const std::string& dataDir) {

@@ -133,14 +133,18 @@ void SimulatedAdNetwork::DestroyBanner() {
 void SimulatedAdNetwork::ShowRewardedVideo() {
     const AdUnitScript& s = ScriptOf(kRewardedVideo);
     if (!videoAvailable_ || showing_ || !s.showSucceeds) {
-        AdError error = videoAvailable_ ? s.showError : AdError{509, "No ad loaded"};
+        AdError error = !videoAvailable_ ? AdError{509, "No ad loaded"}
+                        : showing_       ? AdError{520, "A video is already showing"}
+                                         : s.showError;
         After(0, [this, error] { rewardedVideoAdShowFailed.Invoke(error); });
         return;
     }
     showing_ = true;
-    videoAvailable_ = false;
     ++videosShown_;
+    // Availability drops when the video opens, in the frame loop, as a
+    // real client reports it.
     After(0, [this] {
+        videoAvailable_ = false;
         rewardedVideoAvailabilityChanged.Invoke(false);
         rewardedVideoAdOpened.Invoke();
         rewardedVideoAdStarted.Invoke();

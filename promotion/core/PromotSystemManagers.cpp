@@ -1,5 +1,6 @@
 #include "promotion/core/PromotSystemManagers.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/device/Application.h"
 #include "engine/time/Time.h"
@@ -15,8 +16,21 @@ PromotSystemManagers* PromotSystemManagers::Instance() {
         _instance = engine::Ref<PromotSystemManagers>(found);
         firstInit = false;
         if (found->gameObject()) found->gameObject()->SetName(kTypeName);
+        return found;
     }
-    return _instance.Get();
+    if (!firstInit) return nullptr;
+    firstInit = false;
+    engine::GameObject* go = nullptr;
+    if (auto prefab = engine::Resources::Load<engine::GameObject>(kTypeName))
+        go = engine::Object::Instantiate(prefab.Get());
+    if (!go) go = engine::GameObject::Create(kTypeName);
+    if (!go) return nullptr;
+    auto* manager = go->GetComponent<PromotSystemManagers>();
+    if (!manager) manager = go->AddComponent<PromotSystemManagers>();
+    engine::Object::DontDestroyOnLoad(go);
+    go->SetName(kTypeName);
+    _instance = engine::Ref<PromotSystemManagers>(manager);
+    return manager;
 }
 
 float PromotSystemManagers::NowTime() { return engine::Time::unscaledTime(); }

@@ -25,8 +25,12 @@ public:
     // Bodies above this size are checked and written on a worker.
     static constexpr size_t kWorkerBodyBytes = 256u << 10;
 
+    static constexpr const char* unknownCountryOrLang = "Unknown";
+
     // The live instance: the one known, else the first in the loaded
-    // scenes; none when there is none.
+    // scenes, else (first need only) a copy of the stored template
+    // "PromotSystemManagers" or a new object with the component, kept
+    // across scene loads.
     static PromotSystemManagers* Instance();
     static float NowTime();
 
@@ -74,6 +78,28 @@ public:
     // true: full start; false: refresh (successful loaders stay).
     void Init(bool forceClearAll);
     void Init() { Init(true); }
+    // Full start with the device's zone and language (empty: "Unknown").
+    void Init(const std::string& locationZone, const std::string& deviceLanguage);
+
+    // Spaces are removed on every read and write.
+    std::string country() const { return _country; }
+    void set_country(const std::string& value);
+    std::string lang() const { return _lang; }
+    void set_lang(const std::string& value);
+    bool hasSetCountryAndLang = false;
+
+    // --- the server's switches, as the SDK layer reads them ----------------
+    // A promotion server address is set. Without one the library is off
+    // for the run: promotion reads as off and the splash position refuses
+    // interstitials, so nothing waits for a reply that cannot come.
+    static bool serverConfigured();
+    bool enableCashAd_Banner() const;
+    bool enableCashAd_Interstitial() const;
+    bool enableCashAd_RewardVideo() const;
+    bool enableMoreGameInsterstitial() const;
+    bool CheckAllowInterstitialAd(InterstitialAdPosition adPosition) const;
+    // At least one promoted game is known.
+    bool hasLoadPromotGameList() const { return !promotGames.empty(); }
 
     // --- media loading -----------------------------------------------------
     LoaderPtr GetResourceLoader(bool forceLoad, const PromotResourcePtr& resourceInfo);
@@ -142,6 +168,8 @@ private:
 
     std::string _bundle;
     PromotPlatformType _platform = PromotPlatformType::Unknown;
+    std::string _country = unknownCountryOrLang;
+    std::string _lang = unknownCountryOrLang;
 
     static inline engine::Ref<PromotSystemManagers> _instance;
     static inline bool firstInit = true;

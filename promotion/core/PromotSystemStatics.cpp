@@ -7,6 +7,7 @@
 #include "promotion/net/PromotDebug.h"
 #include "promotion/net/ServerConnector.h"
 #include "promotion/platform/PromotPlatform.h"
+#include "promotion/views/PromotMoreGamesList.h"
 
 namespace PromotSystem {
 
@@ -25,6 +26,7 @@ void ResetPromotSystemStatics() {
     PromotPlayerPrefs::innerFirstClickRecordList.reset();
     PromotPlayerPrefs::broadcastFirstClickRecordDatas.reset();
     PromotSystemManagers::ResetStatics();
+    PromotMoreGamesList::ResetStatics();
 }
 
 }  // namespace PromotSystem

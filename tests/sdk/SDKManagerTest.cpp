@@ -1,0 +1,114 @@
+// The SDK hub: made once with its services, later copies gone at once, the
+// stored switches read at creation, rewarded videos paid to the one latest
+// target, and interstitials chosen by position.
+
+#include "sdk/hub/SDKManager.h"
+
+#include "ads/SimulatedAdNetwork.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "promotion/core/PromotSystemManagers.h"
+#include "sdk/ads/IronSourceAdsManagers.h"
+#include "sdk/analytics/FirebaseSington.h"
+#include "sdk/rewards/WatchAdButtonWithTwoStates.h"
+#include "SdkFixture.h"
+
+namespace sdk_test {
+namespace {
+
+using PromotSystem::InterstitialAdPosition;
+
+class Payee : public SDKComponent {
+public:
+    void OnRewardAdCompleted() override { ++paid; }
+    int paid = 0;
+};
+
+class SDKManagerTest : public SdkFixture {
+protected:
+    void SetUp() override {
+        SdkFixture::SetUp();
+        world().types().Register<Payee, SDKComponent>("Payee");
+    }
+    Payee* MakePayee(const char* name) { return engine::GameObject::Create(name)->AddComponent<Payee>(); }
+};
+
+TEST_F(SDKManagerTest, OneHubWithItsServicesAndTheStoredSwitches) {
+    engine::PlayerPrefs::SetInt("IsBannerOpen", 0);
+    SDKManager* hub = SDKManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(hub->gameObject()->GetName(), "SDKManager");
+    EXPECT_FALSE(hub->isAdmobBannerOpen) << "the stored 0 wins over the template's value";
+    EXPECT_TRUE(hub->isAdmobInterstitialOpen);
+    EXPECT_NE(engine::GameObject::Find("FirebaseSington"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("IronSourceAdsManagers"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("PromotSystemManagers"), nullptr);
+    EXPECT_TRUE(PromotSystem::PromotSystemManagers::Instance()->hasSetCountryAndLang);
+    EXPECT_FALSE(log().Contains("simulated-app-key")) << "the app key is never logged";
+
+    engine::GameObject* second = engine::GameObject::Create("Second");
+    second->AddComponent<SDKManager>();
+    EXPECT_EQ(engine::GameObject::Find("Second"), nullptr) << "a later copy goes at once";
+    EXPECT_EQ(SDKManager::Instance(), hub);
+}
+
+TEST_F(SDKManagerTest, RewardsPayTheLatestTargetOnly) {
+    SDKManager* hub = SDKManager::Instance();
+    Payee* a = MakePayee("A");
+    Payee* b = MakePayee("B");
+    hub->WatchRewardAd(a);
+    EXPECT_TRUE(log().Contains("ignore WatchRewardAd action while reward ad didn't ready yet."));
+    Step(0.25f, 5);
+    ASSERT_TRUE(hub->IsRewardAdReady());
+    hub->WatchRewardAd(a);
+    hub->WatchRewardAd(b);
+    Step(0.25f, 4);
+    EXPECT_EQ(a->paid, 0);
+    EXPECT_EQ(b->paid, 1);
+
+    Step(0.25f, 6);  // the next video loads
+    ASSERT_TRUE(hub->IsRewardAdReady());
+    hub->WatchRewardAd(b);
+    engine::Object::Destroy(b->gameObject());
+    Step(0.25f, 4);
+    EXPECT_EQ(a->paid, 0);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "Null Error rewardResultMessTarget"));
+}
+
+TEST_F(SDKManagerTest, InterstitialsByPosition) {
+    SDKManager::Instance();
+    Step(0.25f, 5);  // the network's interstitial has loaded
+    auto* network = ads::SimulatedAdNetwork::Get();
+    ASSERT_TRUE(network->IsInterstitialReady());
+
+    // No promotion server: the splash position is refused outright.
+    SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition::SplashScreen, false);
+    EXPECT_EQ(network->interstitialsShown(), 0);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("SplashScreen interstitial popup times {0}"));
+
+    SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition::GamePlay, false);
+    EXPECT_EQ(network->interstitialsShown(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("GamePlay interstitial popup times {0}"), 1);
+
+    // With the switch off the count still rises, but nothing shows.
+    Step(0.25f, 12);
+    SDKManager::Instance()->CloseAdMobeInterstitialAllTheTime();
+    SDKManager::ShowInterstitialAdByCheckAllAdTypes(InterstitialAdPosition::GameFail, false);
+    EXPECT_EQ(network->interstitialsShown(), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("GameFail interstitial popup times {0}"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("IsInterstitialOpen", 1), 0);
+}
+
+TEST_F(SDKManagerTest, ToggleActiveTouchesOnlyADifferentState) {
+    engine::GameObject* go = engine::GameObject::Create("Arrow");
+    WatchAdButtonWithTwoStates::ToggleActive(go, false);
+    EXPECT_FALSE(go->activeSelf());
+    WatchAdButtonWithTwoStates::ToggleActive(go, false);
+    EXPECT_FALSE(go->activeSelf());
+    WatchAdButtonWithTwoStates::ToggleActive(nullptr, true);  // skipped
+    WatchAdButtonWithTwoStates::ToggleActive(go, true);
+    EXPECT_TRUE(go->activeSelf());
+}
+
+}  // namespace
+}  // namespace sdk_test
