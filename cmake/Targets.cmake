@@ -36,6 +36,7 @@ function(parking_test name dir)
   target_link_libraries(${name} PRIVATE ${ARGN} testsupport GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     PARKING_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
+    PARKING_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     PARKING_BINARY="$<TARGET_FILE:parking>")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()

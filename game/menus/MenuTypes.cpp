@@ -2,6 +2,12 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/menus/BGMStayCtrl.h"
+#include "game/menus/Coins.h"
+#include "game/menus/Cover.h"
+#include "game/menus/Dontde.h"
+#include "game/menus/HelpCtrl.h"
+#include "game/menus/MainBackButton.h"
+#include "game/menus/SetScreen.h"
 #include "game/menus/SoundOpenClose.h"
 #include "game/menus/SoundSetting.h"
 #include "notify/NotificationNames.h"
@@ -28,4 +34,28 @@ void RegisterMenuTypes(engine::TypeRegistry& registry) {
     registry.Register<BGMStayCtrl, MonoBehaviour>("BGMStayCtrl")
         .Field("MusicName", &BGMStayCtrl::MusicName)
         .Method("PlayBGM", &BGMStayCtrl::PlayBGM);
+    registry.Register<MainBackButton, MonoBehaviour>("MainBackButton")
+        .Field("backButton", &MainBackButton::backButton)
+        .Field("backSceneName", &MainBackButton::backSceneName)
+        .Field("clickMinInterval", &MainBackButton::clickMinInterval)
+        .Field("checkifNeedItem", &MainBackButton::checkifNeedItem)
+        .Field("conflitItems", &MainBackButton::conflitItems)
+        .Method("OnBackClick", &MainBackButton::OnBackClick)
+        .Method("Reset", &MainBackButton::Reset);
+    registry.Register<Cover, MonoBehaviour>("Cover")
+        .Field("music", &Cover::music)
+        .Field("sound", &Cover::sound)
+        .Method("OnPlayer", &Cover::OnPlayer)
+        .Method("OnHelp", &Cover::OnHelp)
+        .Method("OnSetting", &Cover::OnSetting)
+        .Method("OnCloseSetting", &Cover::OnCloseSetting);
+    registry.Register<HelpCtrl, MonoBehaviour>("HelpCtrl")
+        .Method("OnPlay", &HelpCtrl::OnPlay)
+        .Method("OnBack", &HelpCtrl::OnBack);
+    registry.Register<Coins, MonoBehaviour>("Coins")
+        .Field("text", &Coins::text)
+        .Method("FreashCoins", &Coins::FreashCoins)
+        .Method("OnShop", &Coins::OnShop);
+    registry.Register<Dontde, MonoBehaviour>("Dontde").Method("sas", &Dontde::sas);
+    registry.Register<SetScreen, MonoBehaviour>("SetScreen");
 }

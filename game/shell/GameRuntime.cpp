@@ -22,7 +22,9 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EngineUiTypes.h"
+#include "engine/ui/InputPointerSource.h"
 #include "game/GameTypes.h"
+#include "game/flow/FlowTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/vehicle/TouchInputTypes.h"
 #include "game/vehicle/VehicleTypes.h"
@@ -63,6 +65,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterUiControlTypes(registry);
     RegisterGameTypes(registry);
     RegisterMenuTypes(registry);
+    RegisterFlowTypes(registry);
     RegisterTouchInputTypes(registry);
     RegisterVehicleTypes(registry);
     PromotSystem::RegisterPromotCoreTypes(registry);
@@ -85,6 +88,7 @@ void InstallGameServices(engine::World& world, const std::string& dataDir) {
     PromotSystem::ResetPromotSystemStatics();
     PromotSystem::PromotServerSettings::Install(
         world, PromotSystem::PromotServerSettings::Load(engine::Application::persistentDataPath()));
+    engine::InputPointerSource::Install(world);
 }
 
 GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(settings)) {

@@ -5,11 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../app/parking/Options.h"
+#include "engine/prefs/PreferenceStore.h"
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -77,3 +81,58 @@ TEST(ParkingOptionsTest, ParsesEveryOption) {
     EXPECT_EQ(r.options.assetsDir, "a");
     EXPECT_TRUE(r.options.fixedStep);
 }
+
+// The game's first scenes, driven from outside: the splash, the first-launch
+// help, the title, and a tap to the help and back.
+namespace {
+
+std::vector<std::string> Activations(const std::string& output) {
+    std::vector<std::string> scenes;
+    const std::string mark = "Scene activated: ";
+    for (size_t at = output.find(mark); at != std::string::npos; at = output.find(mark, at + 1)) {
+        size_t end = output.find('\n', at);
+        scenes.push_back(output.substr(at + mark.size(), end - at - mark.size()));
+    }
+    return scenes;
+}
+
+std::vector<std::string> AnalyticsEvents(const std::filesystem::path& dir) {
+    std::vector<std::string> events;
+    std::ifstream in(dir / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        auto parsed = nlohmann::json::parse(line, nullptr, false);
+        EXPECT_FALSE(parsed.is_discarded()) << line;
+        if (!parsed.is_discarded()) events.push_back(parsed.value("event", ""));
+    }
+    return events;
+}
+
+int StoredInt(const std::filesystem::path& dir, const char* key) {
+    engine::PreferenceStore store(dir.string());
+    return store.GetInt(key, -1);
+}
+
+TEST(ParkingFlowTest, FirstLaunchShowsHelpThenTheTitleAndCountsTheSplash) {
+    auto dir = FreshDir("flow");
+    // Long enough for the splash's held analytics event to go out (11 s).
+    const std::string args = "--fixed-step --frames 900 --data " + dir.string();
+    GameRun first = RunGame(args);
+    ASSERT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(Activations(first.output), (std::vector<std::string>{"Splash", "Help"})) << first.output;
+    EXPECT_EQ(StoredInt(dir, "hasStartUpBefore"), 1);
+    EXPECT_EQ(AnalyticsEvents(dir), std::vector<std::string>{"splashscreen_display_times_1"});
+
+    GameRun second = RunGame(args);
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_EQ(Activations(second.output), (std::vector<std::string>{"Splash", "Cover"})) << second.output;
+    EXPECT_EQ(AnalyticsEvents(dir),
+              (std::vector<std::string>{"splashscreen_display_times_1", "splashscreen_display_times_2"}));
+
+    GameRun taps = RunGame(args + " --input " + PARKING_SOURCE_DIR "/tests/app/data/help-and-back.jsonl");
+    ASSERT_EQ(taps.status, 0) << taps.output;
+    EXPECT_EQ(Activations(taps.output), (std::vector<std::string>{"Splash", "Cover", "Help", "Cover"}))
+        << taps.output;
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -49,6 +49,7 @@ public:
     // The source stays owned by the caller and must outlive its use here;
     // null stops polling.
     void SetInputSource(PointerInputSource* source) { source_ = source; }
+    PointerInputSource* inputSource() const { return source_; }
 
     // Raycast targets under `position`, topmost first.
     std::vector<Graphic*> RaycastAll(const Vector2& position) const;

@@ -222,28 +222,6 @@ TEST_F(SceneManagerTest, HeldLoadKeepsItsObjectsOutOfSightAndDoesNotBlockPlainLo
 namespace scene_test {
 namespace {
 
-class StartSceneTest : public SceneFixture {};
-
-// The start scene the game ships loads as the first scene of the build list.
-TEST_F(StartSceneTest, LoadsAsTheFirstSceneOfTheBuildList) {
-    engine::Resources::SetRoot(PARKING_ASSETS_DIR);
-    SceneManager::LoadScene(0);
-    Step();
-    Scene start = SceneManager::GetActiveScene();
-    EXPECT_EQ(start.name(), "Start");
-    EXPECT_EQ(start.buildIndex(), 0);
-    GameObject* camera = GameObject::FindWithTag("MainCamera");
-    ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(camera->GetName(), "Main Camera");
-    EXPECT_EQ(camera->scene(), start);
-}
-
-}  // namespace
-}  // namespace scene_test
-
-namespace scene_test {
-namespace {
-
 class LoadAwaitTest : public SceneManagerTest {};
 
 engine::Routine LoadAndRecord(Events& events, std::shared_ptr<engine::SceneLoadOperation> op) {
