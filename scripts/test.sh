@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test.
+# Installs what is missing, builds, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh
 bash scripts/build.sh
 ctest --preset default
