@@ -58,6 +58,9 @@ void UiAnimation::StartPlay() {
 void UiAnimation::PlayOnce(std::function<void()> backAction, bool finishShow) {
     finishAction = std::move(backAction);
     doPlay = true;
+    // One pass, whatever the configured repeat count: the finish action is
+    // due when that pass ends, not thousands of passes later.
+    _loop = 0;
     hideWhenStop = !finishShow;
     curFrame = 0;
     SetShowerEnabled(true);

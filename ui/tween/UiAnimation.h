@@ -54,6 +54,8 @@ public:
     bool hideWhenStop = true;
 
     void StartPlay();
+    // Plays exactly one pass from frame 0, then stops and runs backAction;
+    // finishShow keeps the last frame on screen.
     void PlayOnce(std::function<void()> backAction, bool finishShow);
     void PlayOnce() { PlayOnce(true); }
     // Plays exactly one pass; with autoDestory the object goes once the

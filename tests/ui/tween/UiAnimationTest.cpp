@@ -1,5 +1,6 @@
 #include "ui/tween/UiAnimation.h"
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -61,8 +62,7 @@ protected:
 
 TEST_F(UiAnimationTest, PlaysLoopPlusOnePassesThenHides) {
     UiAnimation* a = Make(3, 2);
-    int finished = 0;
-    a->PlayOnce([&] { ++finished; }, false);
+    a->StartPlay();
     EXPECT_EQ(image_->sprite(), sprites_[0].get());
     EXPECT_EQ(image_->rectTransform()->rect().width, 10.0f);  // native size
     Frames(3 * 3 - 1);
@@ -71,8 +71,44 @@ TEST_F(UiAnimationTest, PlaysLoopPlusOnePassesThenHides) {
     Frames(1);
     EXPECT_FALSE(a->doPlay);
     EXPECT_FALSE(image_->enabled());
-    EXPECT_EQ(finished, 1);
     EXPECT_EQ(a->loopsLeft(), 2);  // reset for the next run
+}
+
+TEST_F(UiAnimationTest, EveryPlayOnceFormPlaysOnePassWhateverTheRepeatCount) {
+    struct Case {
+        const char* name;
+        std::function<void(UiAnimation&, int& finished)> play;
+        bool imageStays;
+        bool destroyed;
+    };
+    const Case cases[] = {
+        {"finish action, hide", [](UiAnimation& a, int& f) { a.PlayOnce([&f] { ++f; }, false); },
+         false, false},
+        {"finish action, show", [](UiAnimation& a, int& f) { a.PlayOnce([&f] { ++f; }, true); },
+         true, false},
+        {"auto destroy", [](UiAnimation& a, int&) { a.PlayOnce(true); }, false, true},
+        {"kept", [](UiAnimation& a, int&) { a.PlayOnce(false); }, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiAnimation* a = Make(3, 9999);
+        engine::Ref<engine::GameObject> go(a->gameObject());
+        int finished = 0;
+        c.play(*a, finished);
+        Frames(2);
+        ASSERT_TRUE(go);
+        EXPECT_TRUE(a->doPlay);
+        EXPECT_EQ(image_->sprite(), sprites_[2].get());
+        Frames(1);
+        EXPECT_EQ(static_cast<bool>(go), !c.destroyed);
+        if (!go) continue;
+        EXPECT_FALSE(a->doPlay);
+        EXPECT_EQ(image_->enabled(), c.imageStays);
+        EXPECT_EQ(finished, c.name[0] == 'f' ? 1 : 0);
+        EXPECT_EQ(a->loop, 9999);
+        EXPECT_EQ(a->loopsLeft(), 9999) << "the next run plays the configured count again";
+        engine::Object::DestroyImmediate(go.Get());
+    }
 }
 
 TEST_F(UiAnimationTest, PlayOnceWithShowKeepsLastFrame) {
@@ -159,9 +195,14 @@ TEST_F(UiAnimationTest, EmptySpriteListCountsPassesDownAndStops) {
     a->PlayOnce([&] { ++finished; }, true);
     EXPECT_EQ(image_->sprite(), nullptr);
     EXPECT_EQ(a->process(), 0.0f);
-    Frames(3);
-    EXPECT_FALSE(a->doPlay);
+    EXPECT_FALSE(a->doPlay) << "one empty pass ends at once";
     EXPECT_EQ(finished, 1);
+    a->StartPlay();
+    Frames(1);
+    EXPECT_TRUE(a->doPlay) << "the repeats still count down";
+    Frames(1);
+    EXPECT_FALSE(a->doPlay);
+    EXPECT_EQ(finished, 2);
     EXPECT_TRUE(log().Lines(engine::LogType::Error).empty());
 }
 
