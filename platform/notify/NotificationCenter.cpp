@@ -95,7 +95,6 @@ void NotificationCenter::PostNotification(Notification& notification) {
             list.needsSweep = true;
             continue;
         }
-        if (!observer->gameObject()->activeInHierarchy()) continue;
         const std::type_info& type = typeid(*observer);
         if (lastType != &type) {
             lastType = &type;

@@ -41,11 +41,12 @@ public:
     // Takes effect at once, also for a post in progress.
     void RemoveObserver(const engine::Component* observer, std::string_view name);
 
-    // Calls every live observer of `name` whose object is active, in
-    // registration order. Observers whose object has been destroyed are
-    // skipped and dropped after the post; removed ones are skipped. A post
-    // whose sender is destroyed by a handler stops there. A name nobody
-    // ever registered for logs
+    // Calls every live observer of `name` in registration order, also one
+    // that is disabled or whose object is inactive (a hidden panel still
+    // keeps its state current). Observers whose object has been destroyed
+    // are skipped and dropped after the post; removed ones are skipped. A
+    // post whose sender is destroyed by a handler stops there. A name
+    // nobody ever registered for logs
     // "Notify list not found in PostNotification: <name>".
     void PostNotification(const engine::Object* sender, std::string_view name, std::any data = {});
     void PostNotification(Notification& notification);

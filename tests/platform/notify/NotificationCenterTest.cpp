@@ -102,17 +102,19 @@ TEST_F(NotificationCenterTest, ObserversDestroyedDuringAPostAreSkippedAndDropped
     EXPECT_EQ(center().ObserverCount("Ping"), 1);
 }
 
-TEST_F(NotificationCenterTest, DuplicatesAreIgnoredAndInactiveObserversWait) {
+TEST_F(NotificationCenterTest, DuplicatesAreIgnoredAndOnlyDestroyedObserversAreSkipped) {
     Probe* a = MakeProbe("A");
     center().AddObserver(a, "Ping");
-    Probe* b = MakeProbe("B");
-    b->gameObject()->SetActive(false);
+    Probe* inactive = MakeProbe("B");
+    inactive->gameObject()->SetActive(false);
+    Probe* disabled = MakeProbe("C");
+    disabled->SetEnabled(false);
+    Probe* child = MakeProbe("D");
+    child->transform()->SetParent(inactive->transform(), false);
+    engine::Object::DestroyImmediate(MakeProbe("E")->gameObject());
     center().PostNotification(sender, "Ping");
-    EXPECT_EQ(record, (std::vector<std::string>{"A:Ping"}));
-    b->gameObject()->SetActive(true);
-    record.clear();
-    center().PostNotification(sender, "Ping");
-    EXPECT_EQ(record, (std::vector<std::string>{"A:Ping", "B:Ping"}));
+    EXPECT_EQ(record, (std::vector<std::string>{"A:Ping", "B:Ping", "C:Ping", "D:Ping"}));
+    EXPECT_EQ(center().ObserverCount("Ping"), 4);
 }
 
 TEST_F(NotificationCenterTest, NamesNobodyObservesOnlyLeaveALine) {
