@@ -60,7 +60,7 @@ void UiControlRegistrar::DropDown(engine::TypeRegistry& registry) {
         .Field("itemButtonRoot", &D::itemButtonRoot)
         .Field("menuBgMask", &D::menuBgMask)
         .Field("_menuRoot", &D::_menuRoot)
-        .Field("itemList", &D::itemList)
+        .Property("itemList", &D::ItemListValues, &D::SetItemListValues)
         .Field("itemButtons", &D::itemButtons)
         .Method("Init", static_cast<void (D::*)()>(&D::Init))
         .Method("ToggleFold", static_cast<void (D::*)()>(&D::ToggleFold))

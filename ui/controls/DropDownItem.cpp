@@ -54,8 +54,21 @@ void DropDownItem::Start() {
         .SetTarget(engine::Ref<engine::Object>(this));
 }
 
+std::vector<std::string>& DropDownItem::Items() {
+    if (!itemList) itemList = std::make_shared<std::vector<std::string>>();
+    return *itemList;
+}
+
+std::vector<std::string> DropDownItem::ItemListValues() const {
+    return itemList ? *itemList : std::vector<std::string>{};
+}
+
+void DropDownItem::SetItemListValues(std::vector<std::string> values) {
+    itemList = std::make_shared<std::vector<std::string>>(std::move(values));
+}
+
 std::string DropDownItem::CheckTargetSelect(const std::string& value) const {
-    if (Contains(itemList, value)) return value;
+    if (itemList && Contains(*itemList, value)) return value;
     engine::Debug::LogError(gameObject()->name() + " didn't have a selection of Value(" + value +
                             ")");
     return emptyValue;
@@ -81,24 +94,28 @@ void DropDownItem::Init() {
     Init(itemList);
 }
 
-void DropDownItem::Init(const std::vector<std::string>& targetList) {
-    if (!targetList.empty() && !Contains(targetList, _value)) _value = targetList.front();
-    // Copy first: targetList may be itemList itself, which the full form replaces.
-    const std::vector<std::string> list = targetList;
-    Init(list, std::string(_value));
+void DropDownItem::Init(ItemList targetList) {
+    if (targetList && !targetList->empty() && !Contains(*targetList, _value))
+        _value = targetList->front();
+    Init(std::move(targetList), std::string(_value));
 }
 
 void DropDownItem::Init(const std::string& selectItem) {
-    const std::vector<std::string> list = itemList;
-    Init(list, selectItem);
+    Init(itemList, selectItem);
 }
 
-void DropDownItem::Init(const std::vector<std::string>& targetList, const std::string& selectItem) {
-    itemList = targetList;
+void DropDownItem::Init(ItemList targetList, const std::string& selectItem) {
+    itemList = targetList ? std::move(targetList) : std::make_shared<std::vector<std::string>>();
+    const std::vector<std::string>& texts = *itemList;
     if (itemPrefab) itemPrefab->gameObject()->SetActive(false);
 
-    const size_t count = itemList.size();
-    if (itemButtons.size() != count) {
+    const size_t count = texts.size();
+    // A destroyed entry counts as a change too: with the count unchanged it
+    // would otherwise stay in its place, and there is nothing to label.
+    const bool anyDestroyed =
+        std::any_of(itemButtons.begin(), itemButtons.end(),
+                    [](const engine::Ref<DropDownItemElement>& e) { return !e; });
+    if (itemButtons.size() != count || anyDestroyed) {
         std::erase_if(itemButtons, [](const engine::Ref<DropDownItemElement>& e) { return !e; });
         while (itemButtons.size() > count) {
             engine::Object::Destroy(itemButtons.back()->gameObject());
@@ -119,8 +136,8 @@ void DropDownItem::Init(const std::vector<std::string>& targetList, const std::s
             itemButtons.emplace_back(entry);
         }
         DropDownItemElement* entry = itemButtons[i].Get();
-        entry->gameObject()->SetName(itemList[i]);
-        entry->SetText(itemList[i]);
+        entry->gameObject()->SetName(texts[i]);
+        entry->SetText(texts[i]);
     }
 
     CheckAlignElementSize();
@@ -305,8 +322,9 @@ void DropDownItem::OnElementToggle(DropDownItemElement* clickItem) {
     for (size_t i = 0; i < itemButtons.size(); ++i) {
         if (itemButtons[i]) itemButtons[i]->SetToggleWithoutEvent(static_cast<int>(i) == index);
     }
-    const bool known = index >= 0 && static_cast<size_t>(index) < itemList.size();
-    SetValue(known ? itemList[static_cast<size_t>(index)] : emptyValue);
+    const std::vector<std::string>& texts = Items();
+    const bool known = index >= 0 && static_cast<size_t>(index) < texts.size();
+    SetValue(known ? std::string(texts[static_cast<size_t>(index)]) : emptyValue);
 }
 
 void DropDownItem::LogParseFailure(std::string_view typeName, std::string_view message) const {
@@ -314,8 +332,9 @@ void DropDownItem::LogParseFailure(std::string_view typeName, std::string_view m
                             ") Exception :" + std::string(message));
 }
 
-void DropDownItem::Init(const std::vector<std::string>& targetList, const std::string& selectItem,
+void DropDownItem::Init(ItemList targetList, const std::string& selectItem,
                         const std::vector<DropDownItem*>& items) {
+    if (!targetList) targetList = std::make_shared<std::vector<std::string>>();
     for (size_t i = 0; i < items.size(); ++i) {
         if (items[i])
             items[i]->Init(targetList, selectItem);

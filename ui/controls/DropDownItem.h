@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -61,7 +62,11 @@ public:
     engine::Ref<DropDownItemElement> itemPrefab;
     engine::Ref<engine::RectTransform> itemButtonRoot;
     engine::Ref<engine::RectTransform> menuBgMask;
-    std::vector<std::string> itemList;
+    // The texts of the entries. Init keeps the list it is given rather than
+    // a copy, so drop-downs initialised from one list (the static Init) share
+    // it, and a change to it shows at their next Init. Never null after Init.
+    using ItemList = std::shared_ptr<std::vector<std::string>>;
+    ItemList itemList = std::make_shared<std::vector<std::string>>();
     std::vector<engine::Ref<DropDownItemElement>> itemButtons;
     ItemValueChangeEvent ValueChangeEvent;
 
@@ -74,10 +79,17 @@ public:
     void SetValue(const std::string& value);
 
     void Init();
-    void Init(const std::vector<std::string>& targetList);
+    void Init(ItemList targetList);
+    // A new list of these texts, owned by this drop-down alone.
+    void Init(std::vector<std::string> targetList) {
+        Init(std::make_shared<std::vector<std::string>>(std::move(targetList)));
+    }
     void Init(const std::string& selectItem);
     void Init(const char* selectItem) { Init(std::string(selectItem)); }
-    void Init(const std::vector<std::string>& targetList, const std::string& selectItem);
+    void Init(ItemList targetList, const std::string& selectItem);
+    void Init(std::vector<std::string> targetList, const std::string& selectItem) {
+        Init(std::make_shared<std::vector<std::string>>(std::move(targetList)), selectItem);
+    }
     template <class E>
     requires std::is_enum_v<E>
     void Init(E selectItem) { Init(GetEnumStringList<E>(), EnumName(selectItem)); }
@@ -141,8 +153,13 @@ public:
         throw EnumParseError("Requested value '" + text + "' was not found.");
     }
 
-    static void Init(const std::vector<std::string>& targetList, const std::string& selectItem,
+    // Every drop-down of `items` gets the one list object.
+    static void Init(ItemList targetList, const std::string& selectItem,
                      const std::vector<DropDownItem*>& items);
+    static void Init(std::vector<std::string> targetList, const std::string& selectItem,
+                     const std::vector<DropDownItem*>& items) {
+        Init(std::make_shared<std::vector<std::string>>(std::move(targetList)), selectItem, items);
+    }
     template <class E>
     requires std::is_enum_v<E>
     static void Init(E selectItem, const std::vector<DropDownItem*>& items) {
@@ -163,6 +180,11 @@ protected:
     void Start() override;
 
 private:
+    // The entries' texts; an itemList set to null reads as a new empty list.
+    std::vector<std::string>& Items();
+    // The file form of itemList: its texts.
+    std::vector<std::string> ItemListValues() const;
+    void SetItemListValues(std::vector<std::string> values);
     std::string CheckTargetSelect(const std::string& value) const;
     void UpdateSelectText();
     void CheckAlignElementSize();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/log/Debug.h"
 #include "engine/text/NumberFormat.h"
@@ -15,6 +17,16 @@ namespace {
 
 std::string RealTime() {
     return engine::text::ToString(engine::Time::realtimeSinceStartup());
+}
+
+// floor(value) as a 32-bit integer, clamped to its range, with NaN as 0: a
+// float outside the range has no integer value to convert to.
+int32_t FloorToInt32(float value) {
+    if (std::isnan(value)) return 0;
+    const double floored = std::floor(static_cast<double>(value));
+    return static_cast<int32_t>(
+        std::clamp(floored, static_cast<double>(std::numeric_limits<int32_t>::min()),
+                   static_cast<double>(std::numeric_limits<int32_t>::max())));
 }
 
 Vector2 SizeOf(const RectTransform* rect) {
@@ -229,8 +241,8 @@ float ScrollRectAdjust::GetMinLayoutSize(int32_t elementCount, const Vector2& ce
     const float crossSpacing = vertical ? spacing.x : spacing.y;
     const float crossPadding =
         static_cast<float>(vertical ? padding.horizontal() : padding.vertical());
-    int perLine = static_cast<int>(
-        std::floor((crossLength - crossPadding + crossSpacing) / (crossCell + crossSpacing)));
+    int perLine =
+        FloorToInt32((crossLength - crossPadding + crossSpacing) / (crossCell + crossSpacing));
     // A grid too narrow for one cell still lays its cells out one per line.
     if (perLine < 1) perLine = 1;
     const int lines =
@@ -249,8 +261,10 @@ float ScrollRectAdjust::GetMinLayoutSize(int32_t elementCount, float elementSize
 
 int32_t ScrollRectAdjust::GetMaxElementCount(float layoutSize, float elementSize,
                                              float elementSpace, float layoutPadding) {
-    return static_cast<int32_t>(
-        std::floor((layoutSize - layoutPadding + elementSpace) / (elementSize + elementSpace)));
+    // No step from one element to the next: no count to give.
+    const float step = elementSize + elementSpace;
+    if (!(step > 0.0f)) return 0;
+    return FloorToInt32((layoutSize - layoutPadding + elementSpace) / step);
 }
 
 float ScrollRectAdjust::GetPaddingValue(const engine::LayoutGroup* gridLayoutGroup, Axis axis) {

@@ -123,6 +123,46 @@ TEST_F(DropDownItemTest, InitAgainReusesEntriesByPosition) {
     EXPECT_FALSE(Ticked(0));
 }
 
+TEST_F(DropDownItemTest, ADestroyedEntryIsMadeAgainWhenTheCountStaysTheSame) {
+    drop->Init({"a", "b", "c"}, "a");
+    engine::Ref<DropDownItemElement> first = drop->itemButtons[0];
+    engine::Object::DestroyImmediate(drop->itemButtons[1]->gameObject());
+    drop->Init({"x", "y", "z"}, "z");
+    ASSERT_EQ(drop->itemButtons.size(), 3u);
+    EXPECT_EQ(drop->itemButtons[0], first);
+    const char* names[] = {"x", "y", "z"};
+    for (size_t i = 0; i < 3; ++i) {
+        ASSERT_TRUE(drop->itemButtons[i]) << i;
+        EXPECT_EQ(drop->itemButtons[i]->text(), names[i]);
+        EXPECT_NEAR(Pos(i).y, -40.0f - 30.0f * static_cast<float>(i), 1e-3f) << i;
+        EXPECT_EQ(Ticked(i), i == 2) << i;
+    }
+}
+
+TEST_F(DropDownItemTest, InitKeepsTheListItIsGivenAndTheStaticInitSharesOne) {
+    GameObject* other = GameObject::Instantiate(drop->gameObject());
+    DropDownItem* second = other->GetComponent<DropDownItem>();
+    auto list = std::make_shared<std::vector<std::string>>(std::vector<std::string>{"a", "b"});
+    DropDownItem::Init(list, "a", {drop, second});
+    EXPECT_EQ(drop->itemList, list);
+    EXPECT_EQ(second->itemList, list);
+
+    list->push_back("c");
+    second->SetValue("c");
+    EXPECT_EQ(second->Value(), "c") << "the shared list already holds the new text";
+    drop->Init();
+    EXPECT_EQ(drop->itemButtons.size(), 3u);
+
+    DropDownItem::Init(std::vector<std::string>{"p", "q"}, "q", {drop, second});
+    EXPECT_EQ(drop->itemList, second->itemList);
+    EXPECT_EQ(*drop->itemList, (std::vector<std::string>{"p", "q"}));
+
+    // A copy of the object gets a list of its own, as a scene file would.
+    DropDownItem* copy = GameObject::Instantiate(drop->gameObject())->GetComponent<DropDownItem>();
+    EXPECT_NE(copy->itemList, drop->itemList);
+    EXPECT_EQ(*copy->itemList, *drop->itemList);
+}
+
 TEST_F(DropDownItemTest, LayoutInEachDirection) {
     struct Case {
         Dir direction;
@@ -271,7 +311,7 @@ TEST_F(DropDownItemTest, EnumNamesComeInValueOrder) {
     EXPECT_EQ(DropDownItem::GetEnumStringList<BannerSize>(),
               (std::vector<std::string>{"Small", "Medium", "Large"}));
     drop->Init(BannerSize::Medium);
-    EXPECT_EQ(drop->itemList, (std::vector<std::string>{"Small", "Medium", "Large"}));
+    EXPECT_EQ(*drop->itemList, (std::vector<std::string>{"Small", "Medium", "Large"}));
     EXPECT_EQ(drop->Value(), "Medium");
     EXPECT_EQ(drop->GetEnumValue<BannerSize>(), BannerSize::Medium);
     drop->OnElementToggle(drop->itemButtons[2].Get());
@@ -313,7 +353,7 @@ TEST_F(DropDownItemTest, StaticInitAndAddListenerSkipEmptySlots) {
 }
 
 TEST_F(DropDownItemTest, AutoInitRunsAfterItsUnscaledDelay) {
-    drop->itemList = {"a", "b"};
+    *drop->itemList = {"a", "b"};
     drop->AutoInit = true;
     drop->autoInitDelayTime = 0.5f;
     engine::Time::SetTimeScale(0.0f);

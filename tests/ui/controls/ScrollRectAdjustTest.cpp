@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "support/SystemFixture.h"
@@ -86,7 +89,21 @@ TEST(ScrollRectAdjustRange, PositionRangeMatchesHandComputedCases) {
 }
 
 TEST(ScrollRectAdjustRange, ValueHelpers) {
-    EXPECT_EQ(ScrollRectAdjust::GetMaxElementCount(500, 100, 10, 20), 4);
+    struct CountCase {
+        float layout, size, space, padding;
+        int32_t expected;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    for (CountCase c : {CountCase{500, 100, 10, 20, 4}, CountCase{500, 0, 0, 0, 0},
+                        CountCase{0, 0, 0, 0, 0}, CountCase{500, 10, -10, 0, 0},
+                        CountCase{1e30f, 1, 0, 0, std::numeric_limits<int32_t>::max()},
+                        CountCase{-1e30f, 1, 0, 0, std::numeric_limits<int32_t>::min()},
+                        CountCase{inf, 1, 0, 0, std::numeric_limits<int32_t>::max()},
+                        CountCase{std::nanf(""), 1, 0, 0, 0}}) {
+        EXPECT_EQ(ScrollRectAdjust::GetMaxElementCount(c.layout, c.size, c.space, c.padding),
+                  c.expected)
+            << c.layout << "/" << c.size << "/" << c.space << "/" << c.padding;
+    }
     EXPECT_FLOAT_EQ(ScrollRectAdjust::GetMinLayoutSize(4, 100, 10, 20), 450.0f);
     struct Case {
         int index, total, perLine;
@@ -192,6 +209,16 @@ TEST_F(ScrollRectAdjustTest, LayoutSizes) {
     EXPECT_FLOAT_EQ(
         ScrollRectAdjust::CaculateLayoutSize(7, grid, nullptr, Axis::Vertical, nullptr, 0, nullptr),
         335.0f);
+    // Cells and spacing of no width: every cell fits on the one line.
+    grid->SetSpacing(Vector2(0, 5));
+    auto* flat = gridRect->gameObject()->AddComponent<engine::LayoutElement>();
+    flat->SetMinWidth(0);
+    flat->SetMinHeight(80);
+    EXPECT_FLOAT_EQ(
+        ScrollRectAdjust::CaculateLayoutSize(7, grid, flat, Axis::Vertical, nullptr, 0, nullptr),
+        80.0f);
+    grid->SetSpacing(Vector2(10, 5));
+    grid->SetCellSize(Vector2(100, 80));
     // The view's own size is the least the content gets.
     EXPECT_FLOAT_EQ(ScrollRectAdjust::CaculateLayoutSize(7, grid, nullptr, scroll, 0), 400.0f);
     EXPECT_FLOAT_EQ(contentRect->rect().height, 400.0f);
