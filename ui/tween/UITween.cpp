@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/core/Transform.h"
+#include "tween/RenderShortcuts.h"
 #include "tween/TransformShortcuts.h"
 #include "tween/Tweening.h"
 #include "tween/UiShortcuts.h"
@@ -34,8 +35,10 @@ engine::Graphic* UITween::GetImage() {
     return image_.Get();
 }
 
-// The engine has no sprite renderer: with `isSprite` the colour kind finds
-// nothing to colour.
+engine::SpriteRenderer* UITween::GetSpriteRender() {
+    return GetComponent<engine::SpriteRenderer>();
+}
+
 bool UITween::HasKindPart() {
     switch (tweenType) {
         case UITweenType::uiPosition:
@@ -46,7 +49,7 @@ bool UITween::HasKindPart() {
         case UITweenType::uiRectTransfrom:
             return GetRectTrandform() != nullptr;
         case UITweenType::uiColor:
-            return !isSprite && GetImage();
+            return isSprite ? GetSpriteRender() != nullptr : GetImage() != nullptr;
     }
     return false;
 }
@@ -73,18 +76,24 @@ void UITween::WriteSlot(int which) {
         case UITweenType::uiRectTransfrom:
             GetRectTrandform()->SetSizeDelta(pick(showStartSize, showTargetSize, hideSize));
             break;
-        case UITweenType::uiColor:
-            GetImage()->SetColor(pick(showStartColor, showTargetColor, hideColor));
+        case UITweenType::uiColor: {
+            const engine::Color c = pick(showStartColor, showTargetColor, hideColor);
+            if (isSprite)
+                GetSpriteRender()->color = c;
+            else
+                GetImage()->SetColor(c);
             break;
+        }
     }
 }
 
 void UITween::KillKindTweens() {
     // The object's placement holds its local pose and, on a UI object, its
     // rectangle, so one kill stops position, scale, rotation and size.
-    engine::Object* target = tweenType == UITweenType::uiColor
-                                 ? static_cast<engine::Object*>(GetImage())
-                                 : static_cast<engine::Object*>(transform());
+    engine::Object* target = transform();
+    if (tweenType == UITweenType::uiColor)
+        target = isSprite ? static_cast<engine::Object*>(GetSpriteRender())
+                          : static_cast<engine::Object*>(GetImage());
     tween::Kill(engine::Ref<engine::Object>(target));
 }
 
@@ -104,8 +113,11 @@ tween::Tween UITween::MakeTween(int which, float duration) {
         case UITweenType::uiRectTransfrom:
             return tween::SizeDelta(GetRectTrandform(), toTarget ? showTargetSize : hideSize,
                                     duration);
-        case UITweenType::uiColor:
-            return tween::ColorTo(GetImage(), toTarget ? showTargetColor : hideColor, duration);
+        case UITweenType::uiColor: {
+            const engine::Color end = toTarget ? showTargetColor : hideColor;
+            return isSprite ? tween::ColorTo(GetSpriteRender(), end, duration)
+                            : tween::ColorTo(GetImage(), end, duration);
+        }
     }
     return tween::Tween();
 }

@@ -15,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "tween/Ease.h"
@@ -84,6 +85,8 @@ public:
     void HideAllThisName();
     engine::RectTransform* GetRectTrandform();
     engine::Graphic* GetImage();
+    // Looked up on every call, so a renderer added later is found.
+    engine::SpriteRenderer* GetSpriteRender();
 
     using Array = std::span<engine::Ref<UITween> const>;
     // The one-argument forms search the live components (enabled, on active

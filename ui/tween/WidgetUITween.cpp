@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "tween/RenderShortcuts.h"
 #include "tween/ShortcutTween.h"
 #include "tween/TransformShortcuts.h"
 #include "tween/Tweening.h"
@@ -105,21 +106,30 @@ engine::CanvasGroup* UITween::GetCanvasGroup() {
     return canvasGroup_.Get();
 }
 
+engine::SpriteRenderer* UITween::GetSpriteRender() {
+    if (!spriteRenderer_) spriteRenderer_ = GetComponent<engine::SpriteRenderer>();
+    return spriteRenderer_.Get();
+}
+
 void UITween::CheckAndAddCanvasGroup() {
     if (!GetCanvasGroup()) canvasGroup_ = gameObject()->AddComponent<engine::CanvasGroup>();
 }
 
-// The engine has no sprite renderer, so `isSprite` finds no part to colour
-// and the colour kinds then animate nothing.
 engine::Color UITween::uIComponentColor() const {
-    if (isSprite) return engine::Color();
+    if (isSprite) {
+        auto* renderer = GetComponent<engine::SpriteRenderer>();
+        return renderer ? renderer->color : engine::Color();
+    }
     auto* graphic = GetComponent<engine::Graphic>();
     return graphic ? graphic->color() : engine::Color();
 }
 
 void UITween::SetUIComponentColor(const engine::Color& color) {
-    if (isSprite) return;
-    if (engine::Graphic* graphic = GetImage()) graphic->SetColor(color);
+    if (isSprite) {
+        if (engine::SpriteRenderer* renderer = GetSpriteRender()) renderer->color = color;
+    } else if (engine::Graphic* graphic = GetImage()) {
+        graphic->SetColor(color);
+    }
 }
 
 void UITween::UpdateCurrentGradientColorValue() {
@@ -137,7 +147,7 @@ bool UITween::HasKindPart() {
             return GetRectTrandform() != nullptr;
         case UITweenType::uiColor:
         case UITweenType::uiColorGradient:
-            return !isSprite && GetImage();
+            return isSprite ? GetSpriteRender() != nullptr : GetImage() != nullptr;
         case UITweenType::CanvasGroupAlpha:
             return GetCanvasGroup() != nullptr;
         case UITweenType::FillAmount:
@@ -192,7 +202,10 @@ void UITween::KillKindTweens() {
             tween::Kill(engine::Ref<engine::Object>(transform()));
             break;
         case UITweenType::uiColor:
-            tween::Kill(engine::Ref<engine::Object>(GetImage()));
+            if (isSprite)
+                tween::Kill(engine::Ref<engine::Object>(GetSpriteRender()));
+            else
+                tween::Kill(engine::Ref<engine::Object>(GetImage()));
             break;
         case UITweenType::CanvasGroupAlpha:
             tween::Kill(engine::Ref<engine::Object>(GetCanvasGroup()));
@@ -223,8 +236,11 @@ tween::Tween UITween::MakeKindTween(int which, float duration) {
                                       tween::RotateMode::Fast);
         case UITweenType::uiRectTransfrom:
             return tween::SizeDelta(GetRectTrandform(), pick(showTargetSize, hideSize), duration);
-        case UITweenType::uiColor:
-            return tween::ColorTo(GetImage(), pick(showTargetColor, hideColor), duration);
+        case UITweenType::uiColor: {
+            const engine::Color end = pick(showTargetColor, hideColor);
+            return isSprite ? tween::ColorTo(GetSpriteRender(), end, duration)
+                            : tween::ColorTo(GetImage(), end, duration);
+        }
         case UITweenType::CanvasGroupAlpha:
             return tween::Fade(GetCanvasGroup(), pick(showTargetAlpha, hideAlpha), duration);
         case UITweenType::FillAmount:
@@ -261,6 +277,11 @@ void UITween::Play(Direction direction) {
     // A new play supersedes the last one: its one-shot callback must not
     // fire for this play's completion.
     DropPlay();
+    overCallBackAwaitsPlay_ = false;
+    // A show and a hide of one component must not run side by side: a hide
+    // longer than the show would end last and leave a re-shown widget at
+    // its hidden pose while it takes touches.
+    (show ? hideTween_ : showTween_).Kill(false);
     isShow = show;
     isHide = !show;
     const unsigned serial = ++playSerial_;
@@ -311,15 +332,17 @@ void UITween::Play(Direction direction) {
     else
         t.SetEase(show ? showEase : hideEase);
     isTweening = true;
+    (show ? showTween_ : hideTween_) = t;
     waitForDestroyTweener_ = t;
 }
 
 void UITween::DropPlay() {
     playPending_ = false;
-    overCallBack_ = nullptr;
+    if (!overCallBackAwaitsPlay_) overCallBack_ = nullptr;
 }
 
 void UITween::SetOverCallBack(std::function<void()> callback) {
+    overCallBackAwaitsPlay_ = false;
     if (playPending_) {
         overCallBack_ = std::move(callback);
         return;

@@ -20,6 +20,7 @@
 #include "engine/math/Gradient.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -123,6 +124,7 @@ public:
     engine::Graphic* GetImage();
     engine::Image* GetUIImage();
     engine::CanvasGroup* GetCanvasGroup();
+    engine::SpriteRenderer* GetSpriteRender();
     void CheckAndAddCanvasGroup();
     engine::Color uIComponentColor() const;
     void SetUIComponentColor(const engine::Color& color);
@@ -187,8 +189,11 @@ public:
     static void UpdateTargetValue(const TweenList& list);
     static void UpdateHideValue(const TweenList& list);
     static void UpdateCurrentGradientColorValue(const TweenList& list);
-    // Copies `prefab`'s configuration onto `target` (curves and events
-    // shared by value); see the source for what is left out.
+    // Copies `prefab`'s configuration onto `target`; see the source for what
+    // is left out. The events are shared with `prefab` from then on (a
+    // listener added to either hears both), and so is its one-shot
+    // callback: it runs when `target`'s play in progress completes, or its
+    // next play when none is in progress.
     static void PaterConfigureFromPrefabTween(UITween* target, const UITween* prefab);
 
     // --- instance forms of the lookups by this component's name ---
@@ -249,8 +254,15 @@ private:
     engine::Ref<engine::Graphic> image_;
     engine::Ref<engine::Image> uiImage_;
     engine::Ref<engine::CanvasGroup> canvasGroup_;
+    engine::Ref<engine::SpriteRenderer> spriteRenderer_;
     tween::Tween waitForDestroyTweener_;
+    // The running show and hide tweens, so each direction can stop the other.
+    tween::Tween showTween_;
+    tween::Tween hideTween_;
     std::function<void()> overCallBack_;
+    // Set when a configuration copy brought a callback while no play was in
+    // progress: it then belongs to the next play.
+    bool overCallBackAwaitsPlay_ = false;
     unsigned playSerial_ = 0;
     bool playPending_ = false;
 

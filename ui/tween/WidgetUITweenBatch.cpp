@@ -265,7 +265,7 @@ void Capture(UITween& t, Slot slot) {
             into(t.showStartSize, t.showTargetSize, t.hideSize, t.GetUiRectSizeValue());
             break;
         case Type::uiColor:
-            if (!t.isSprite && t.GetImage())
+            if (t.isSprite ? t.GetSpriteRender() != nullptr : t.GetImage() != nullptr)
                 into(t.showStartColor, t.showTargetColor, t.hideColor, t.GetColorValue());
             break;
         case Type::CanvasGroupAlpha:
@@ -322,6 +322,8 @@ void UITween::UpdateCurrentGradientColorValue(const TweenList& list) {
 
 void UITween::PaterConfigureFromPrefabTween(UITween* target, const UITween* prefab) {
     if (!Present(target) || !prefab) return;
+    // Left as they are: isHideFromTarget, the fill and gradient settings,
+    // m_handler, the play in progress and the cached parts.
     UITween& t = *target;
     const UITween& p = *prefab;
     t.tweenType = p.tweenType;
@@ -376,8 +378,10 @@ void UITween::PaterConfigureFromPrefabTween(UITween* target, const UITween* pref
     t.hideAlpha = p.hideAlpha;
     t.hideActive = p.hideActive;
     t.showActive = p.showActive;
-    t.TweenStartEvent = p.TweenStartEvent;
-    t.TweenOverEvent = p.TweenOverEvent;
+    t.TweenStartEvent.Share(p.TweenStartEvent);
+    t.TweenOverEvent.Share(p.TweenOverEvent);
+    t.overCallBack_ = p.overCallBack_;
+    t.overCallBackAwaitsPlay_ = t.overCallBack_ && !t.playPending_;
     engine::GameObject* root = p.rootTarget.Get();
     if (!root)
         t.rootTarget = nullptr;

@@ -73,50 +73,70 @@ public:
     Event() = default;
     // Copies carry the persistent listeners only: code listeners belong to
     // whoever added them, not to a copied object.
-    Event(const Event& other) : persistent_(other.persistent_) {}
+    Event(const Event& other) {
+        if (other.shared_ && !other.shared_->persistent.empty())
+            state().persistent = other.shared_->persistent;
+    }
     Event& operator=(const Event& other) {
-        if (this != &other) persistent_ = other.persistent_;
+        if (this != &other && (shared_ || other.shared_))
+            state().persistent = other.persistentListeners();
         return *this;
     }
     Event(Event&&) = default;
     Event& operator=(Event&&) = default;
 
+    // From now on this event and `source` hold one set of listeners, code
+    // and persistent alike: a listener added to either is called when
+    // either is raised. The listeners this event had are dropped; its owner
+    // stays its own.
+    void Share(const Event& source) { shared_ = source.statePtr(); }
+
     // Returns an id for RemoveListener; never 0.
     ListenerId AddListener(Callback callback) {
+        Listeners& s = state();
         auto entry = std::make_shared<Entry>();
-        entry->id = ++nextId_;
+        entry->id = ++s.nextId;
         entry->callback = std::move(callback);
-        listeners_.push_back(std::move(entry));
-        return listeners_.back()->id;
+        s.code.push_back(std::move(entry));
+        return s.code.back()->id;
     }
     void RemoveListener(ListenerId id) {
-        for (size_t i = 0; i < listeners_.size(); ++i) {
-            if (listeners_[i]->id == id) {
-                listeners_[i]->removed = true;
-                listeners_.erase(listeners_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!shared_) return;
+        auto& code = shared_->code;
+        for (size_t i = 0; i < code.size(); ++i) {
+            if (code[i]->id == id) {
+                code[i]->removed = true;
+                code.erase(code.begin() + static_cast<std::ptrdiff_t>(i));
                 return;
             }
         }
     }
     // Code listeners only; persistent ones stay, as in the editor.
     void RemoveAllListeners() {
-        for (auto& e : listeners_) e->removed = true;
-        listeners_.clear();
+        if (!shared_) return;
+        for (auto& e : shared_->code) e->removed = true;
+        shared_->code.clear();
     }
-    int listenerCount() const { return static_cast<int>(listeners_.size()); }
+    int listenerCount() const { return shared_ ? static_cast<int>(shared_->code.size()) : 0; }
 
     void AddPersistentListener(PersistentListener listener) {
-        persistent_.push_back(std::move(listener));
+        state().persistent.push_back(std::move(listener));
     }
     void AddPersistentListener(const Object* target, std::string methodName,
                                MethodArg argument = {}) {
-        persistent_.push_back({Ref<Object>(target), std::move(methodName), std::move(argument),
-                               PersistentArgMode::Constant});
+        state().persistent.push_back({Ref<Object>(target), std::move(methodName),
+                                      std::move(argument), PersistentArgMode::Constant});
     }
-    const std::vector<PersistentListener>& persistentListeners() const { return persistent_; }
-    std::vector<PersistentListener>& persistentListeners() { return persistent_; }
-    int GetPersistentEventCount() const { return static_cast<int>(persistent_.size()); }
-    void RemovePersistentListeners() { persistent_.clear(); }
+    const std::vector<PersistentListener>& persistentListeners() const {
+        return state().persistent;
+    }
+    std::vector<PersistentListener>& persistentListeners() { return state().persistent; }
+    int GetPersistentEventCount() const {
+        return shared_ ? static_cast<int>(shared_->persistent.size()) : 0;
+    }
+    void RemovePersistentListeners() {
+        if (shared_) shared_->persistent.clear();
+    }
 
     // While set, Invoke stops calling listeners as soon as the owner is gone
     // (a listener may destroy the object whose event is being raised).
@@ -127,11 +147,12 @@ public:
     void Invoke(Args... args) {
         // Locals only from here on: a listener may destroy the owner, and
         // this event with it.
+        if (!shared_) return;
         const Ref<Object> owner = owner_;
         const bool owned = owner.GetHandle().index != 0;
         auto ownerGone = [&] { return owned && !owner; };
-        const std::vector<PersistentListener> persistent = persistent_;
-        const std::vector<std::shared_ptr<Entry>> listeners = listeners_;
+        const std::vector<PersistentListener> persistent = shared_->persistent;
+        const std::vector<std::shared_ptr<Entry>> listeners = shared_->code;
         if (!persistent.empty()) {
             MethodArg eventArg;
             const MethodArg* eventArgPtr = nullptr;
@@ -162,10 +183,21 @@ private:
         return detail::ToMethodArg(first, out);
     }
 
-    std::vector<std::shared_ptr<Entry>> listeners_;
-    std::vector<PersistentListener> persistent_;
+    struct Listeners {
+        std::vector<std::shared_ptr<Entry>> code;
+        std::vector<PersistentListener> persistent;
+        ListenerId nextId = 0;
+    };
+    // Made on first use, so an event nobody listens to costs nothing.
+    const std::shared_ptr<Listeners>& statePtr() const {
+        if (!shared_) shared_ = std::make_shared<Listeners>();
+        return shared_;
+    }
+    Listeners& state() const { return *statePtr(); }
+
+    // Shared with other events only through Share.
+    mutable std::shared_ptr<Listeners> shared_;
     Ref<Object> owner_;
-    ListenerId nextId_ = 0;
 };
 
 }  // namespace engine

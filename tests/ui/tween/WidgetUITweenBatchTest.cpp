@@ -100,5 +100,31 @@ TEST_F(WidgetUITweenBatchTest, CaptureAndCopy) {
     EXPECT_EQ(t->hideFillAmont, 0.0f) << "fill values are not copied";
 }
 
+TEST_F(WidgetUITweenBatchTest, ACopySharesTheSourcesCallbackAndEvents) {
+    UITween* source = Make("Source", "copied");
+    UITween* target = Make("Target", "other");
+    std::vector<std::string> heard;
+    target->TweenOverEvent.AddListener([&] { heard.push_back("target's own"); });
+    source->TweenStartEvent.AddListener([&] { heard.push_back("start"); });
+    source->TweenOverEvent.AddListener([&] { heard.push_back("over"); });
+    int called = 0;
+    source->hideTime = 2.0f;
+    source->Hide();
+    source->SetOverCallBack([&] { ++called; });
+
+    UITween::PaterConfigureFromPrefabTween(target, source);
+    target->TweenOverEvent.AddListener([&] { heard.push_back("added to the copy"); });
+    EXPECT_EQ(target->hideTime, 2.0f);
+    target->Show();  // no play was in progress: the callback waits for this one
+    Run(0.5f);
+    EXPECT_EQ(called, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"start", "over", "added to the copy"}));
+
+    heard.clear();
+    Run(1.6f);
+    EXPECT_EQ(called, 2) << "the source's own hide still runs it";
+    EXPECT_EQ(heard, (std::vector<std::string>{"over", "added to the copy"}));
+}
+
 }  // namespace
 }  // namespace ui_test

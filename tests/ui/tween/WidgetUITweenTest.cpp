@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "UiTweenFixture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/tween/WidgetUITween.h"
@@ -87,6 +88,22 @@ TEST_F(WidgetUITweenTest, EveryKindPlaysShowAndHide) {
              t.hideColor = Color(0.4f, 0, 0, 1);
          },
          [](UITween& t) { return t.GetImage()->color().r; }, 1, 0.4f},
+        {"sprite colour", Type::uiColor,
+         [](UITween& t) {
+             t.isSprite = true;
+             t.showTargetColor = Color(1, 0, 0, 1);
+             t.hideColor = Color(0.4f, 0, 0, 1);
+         },
+         [](UITween& t) { return t.GetSpriteRender()->color.r; }, 1, 0.4f},
+        {"sprite gradient", Type::uiColorGradient,
+         [](UITween& t) {
+             t.isSprite = true;
+             t.colorGradient =
+                 engine::Gradient({{Color(0, 0, 0), 0}, {Color(1, 1, 1), 1}}, {{1, 0}, {1, 1}});
+             t.showTargetColorGradient = 1;
+             t.hideColorGradient = 0.4f;
+         },
+         [](UITween& t) { return t.GetSpriteRender()->color.r; }, 1, 0.4f},
         {"alpha", Type::CanvasGroupAlpha,
          [](UITween& t) {
              t.showTargetAlpha = 1;
@@ -111,6 +128,7 @@ TEST_F(WidgetUITweenTest, EveryKindPlaysShowAndHide) {
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.name);
         UITween* t = MakeTween(c.name);
+        t->gameObject()->AddComponent<engine::SpriteRenderer>();
         t->tweenType = c.type;
         c.configure(*t);
         if (c.type == Type::uiRotate) t->transform()->SetLocalEulerAngles(Vector3(0, 0, 3));
@@ -126,7 +144,48 @@ TEST_F(WidgetUITweenTest, EveryKindPlaysShowAndHide) {
         Run(1.0f);
         EXPECT_NEAR(c.read(*t), c.hide, 1e-4f);
         EXPECT_EQ(events, (std::vector<std::string>{"start", "over", "over"}));
+        if (t->isSprite) {
+            EXPECT_EQ(image->color(), Color(1, 1, 1, 1)) << "the graphic is left alone";
+        }
         events.clear();
+    }
+}
+
+TEST_F(WidgetUITweenTest, AShowStopsARunningHideAndTheReverse) {
+    struct Case {
+        const char* name;
+        bool hideFirst;
+        float firstTime;  // the play interrupted, longer than the second
+        float secondTime;
+        float expected;
+    };
+    for (Case c : {Case{"a show over a longer hide", true, 2.0f, 0.5f, 1.0f},
+                   Case{"a hide over a longer show", false, 2.0f, 0.5f, 0.0f}}) {
+        SCOPED_TRACE(c.name);
+        UITween* t = MakeTween();
+        t->tweenType = Type::CanvasGroupAlpha;
+        t->showTargetAlpha = 1;
+        (c.hideFirst ? t->hideTime : t->showTime) = c.firstTime;
+        (c.hideFirst ? t->showTime : t->hideTime) = c.secondTime;
+        if (c.hideFirst) {
+            t->SetTarget();
+            t->Hide();
+        } else {
+            t->Show();
+        }
+        Run(0.25f);
+        if (c.hideFirst)
+            t->Show();
+        else
+            t->Hide();
+        Run(c.secondTime);
+        EXPECT_FLOAT_EQ(t->GetCanvasGroup()->alpha(), c.expected);
+        events.clear();
+        Run(c.firstTime);
+        EXPECT_FLOAT_EQ(t->GetCanvasGroup()->alpha(), c.expected) << "nothing pulls it back";
+        EXPECT_TRUE(events.empty()) << "the stopped play never completes";
+        EXPECT_EQ(t->isShow, c.hideFirst);
+        engine::DestroyImmediate(t->gameObject());
     }
 }
 

@@ -91,6 +91,21 @@ TEST_F(WidgetManagerTest, APooledWidgetIsReusedAndInitAtEveryPush) {
     EXPECT_EQ(manager->pooledWidgets().size(), 1u);
 }
 
+TEST_F(WidgetManagerTest, BackThenForwardQuicklyEndsShownWhenTheHideIsLonger) {
+    Widget* setting = Push(SettingPanel);
+    setting->UITweens()->hideTime = 1.0f;  // its show takes 0.25 s
+    Run(0.3f);
+    manager->Pop(true);
+    Run(0.1f);
+    EXPECT_EQ(Push(SettingPanel), setting);
+    Run(1.5f);
+    EXPECT_TRUE(manager->CheckTopWidget(SettingPanel));
+    EXPECT_TRUE(setting->gameObject()->activeInHierarchy());
+    auto* group = setting->GetComponent<engine::CanvasGroup>();
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    EXPECT_TRUE(group->interactable());
+}
+
 TEST_F(WidgetManagerTest, APooledWidgetStandsOnTheStackOnlyOnce) {
     Push(SettingPanel);
     Push(TopBar, true);

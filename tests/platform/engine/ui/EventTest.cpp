@@ -1,6 +1,7 @@
 // engine::Event: re-entrant dispatch (a listener that removes another,
 // adds one, destroys the owner), persistent listeners bound by method
-// name through the registry, their file form and their copies.
+// name through the registry, their file form, their copies and events that
+// share one set of listeners.
 
 #include "UiFixture.h"
 #include "engine/routine/MonoBehaviour.h"
@@ -92,6 +93,33 @@ TEST_F(EventTest, StopsWhenAListenerDestroysTheOwner) {
     button->onClick.AddListener([&] { calls.push_back("never"); });
     button->onClick.Invoke();
     EXPECT_EQ(calls, (Events{"one", "destroy"}));
+}
+
+TEST_F(EventTest, SharedEventsHoldOneSetOfListenersButKeepTheirOwners) {
+    Receiver* receiver = MakeReceiver();
+    Button* source = MakeButton();
+    Button* target = MakeButton();
+    Events calls;
+    source->onClick.AddListener([&] { calls.push_back("source's"); });
+    source->onClick.AddPersistentListener(receiver, "Ping");
+    target->onClick.AddListener([&] { calls.push_back("dropped"); });
+    target->onClick.Share(source->onClick);
+    target->onClick.AddListener([&, target] {
+        calls.push_back("added to the target");
+        DestroyImmediate(target->gameObject());
+    });
+    source->onClick.AddListener([&] { calls.push_back("after"); });
+    source->onClick.Invoke();
+    EXPECT_EQ(calls, (Events{"source's", "added to the target", "after"}))
+        << "the source's own owner is alive, so its raise goes on";
+    EXPECT_EQ(receiver->calls, (Events{"Ping"}));
+
+    // Copies still take the persistent listeners alone, into a set of their own.
+    Event<> copy = source->onClick;
+    EXPECT_EQ(copy.GetPersistentEventCount(), 1);
+    EXPECT_EQ(copy.listenerCount(), 0);
+    copy.AddListener([] {});
+    EXPECT_EQ(source->onClick.listenerCount(), 3);
 }
 
 TEST_F(EventTest, PersistentListenersCallByName) {
