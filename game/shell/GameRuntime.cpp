@@ -40,6 +40,9 @@
 #include "sdk/hub/HubTypes.h"
 #include "sdk/rateme/RatemeTypes.h"
 #include "sdk/rewards/RewardsTypes.h"
+#include "game/vehicle/tasks/VehicleTaskTypes.h"
+#include "graph/GraphSystem.h"
+#include "graph/GraphTypes.h"
 #include "tween/TweenWorldBinding.h"
 #include "ui/UiTypes.h"
 #include "ui/controls/ControlTypes.h"
@@ -58,6 +61,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     audiomanager::RegisterAudioManagerTypes(registry);
     controls::RegisterControlsTypes(registry);
     vehicle::RegisterVehicleControllerTypes(registry);
+    graph::RegisterGraphTypes(registry);
     ExtensityMethodLibrary::RegisterExtensityMethodTypes(registry);
     RegisterUiTypes(registry);
     RegisterUiDialogTypes(registry);
@@ -89,6 +93,7 @@ void InstallGameServices(engine::World& world, const std::string& dataDir) {
     PromotSystem::PromotServerSettings::Install(
         world, PromotSystem::PromotServerSettings::Load(engine::Application::persistentDataPath()));
     engine::InputPointerSource::Install(world);
+    RegisterVehicleTaskTypes(graph::GraphSystem::Install(world).tasks());
 }
 
 GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(settings)) {

@@ -31,9 +31,11 @@ void NotificationCenter::AddObserver(const engine::Component* observer, std::str
     List& list = it->second;
     const engine::Handle handle = observer->GetHandle();
     for (const Entry& e : list.entries) {
-        if (!e.removed && e.observer.GetHandle() == handle) return;
+        if (!e.removed && !e.handler && e.observer.GetHandle() == handle) return;
     }
-    list.entries.push_back({engine::Ref<engine::Component>(observer), false});
+    Entry e;
+    e.observer = engine::Ref<engine::Component>(observer);
+    list.entries.push_back(std::move(e));
 }
 
 void NotificationCenter::RemoveObserver(const engine::Component* observer, std::string_view name) {
@@ -41,7 +43,37 @@ void NotificationCenter::RemoveObserver(const engine::Component* observer, std::
     if (!observer || it == lists_.end()) return;
     List& list = it->second;
     for (Entry& e : list.entries) {
-        if (!e.removed && e.observer.GetHandle() == observer->GetHandle()) {
+        if (!e.removed && !e.handler && e.observer.GetHandle() == observer->GetHandle()) {
+            e.removed = true;
+            list.needsSweep = true;
+        }
+    }
+    if (list.posting == 0) Sweep(list);
+}
+
+NotificationCenter::HandlerId NotificationCenter::AddHandler(
+    const engine::Component* owner, std::string_view name,
+    std::function<void(Notification&)> handler) {
+    if (!owner || !handler) {
+        engine::Debug::LogError("AddHandler: no owner or handler for \"" + std::string(name) + "\".");
+        return 0;
+    }
+    auto it = lists_.find(name);
+    if (it == lists_.end()) it = lists_.emplace(std::string(name), List{}).first;
+    Entry e;
+    e.observer = engine::Ref<engine::Component>(owner);
+    e.handlerId = ++nextHandlerId_;
+    e.handler = std::make_shared<std::function<void(Notification&)>>(std::move(handler));
+    it->second.entries.push_back(std::move(e));
+    return nextHandlerId_;
+}
+
+void NotificationCenter::RemoveHandler(std::string_view name, HandlerId id) {
+    auto it = lists_.find(name);
+    if (id == 0 || it == lists_.end()) return;
+    List& list = it->second;
+    for (Entry& e : list.entries) {
+        if (!e.removed && e.handlerId == id) {
             e.removed = true;
             list.needsSweep = true;
         }
@@ -93,6 +125,11 @@ void NotificationCenter::PostNotification(Notification& notification) {
         if (!observer) {
             entry.removed = true;
             list.needsSweep = true;
+            continue;
+        }
+        if (entry.handler) {
+            auto handler = entry.handler;
+            engine::SafeCall([&] { (*handler)(notification); });
             continue;
         }
         const std::type_info& type = typeid(*observer);

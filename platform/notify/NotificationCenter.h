@@ -10,6 +10,9 @@
 //   NotificationCenter::DefaultCenter().PostNotification(this, names::ParkComplete);
 
 #include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,6 +44,15 @@ public:
     // Takes effect at once, also for a post in progress.
     void RemoveObserver(const engine::Component* observer, std::string_view name);
 
+    // For listeners that are not components (graph tasks): `handler` runs
+    // for each post of `name`, in registration order with the observers,
+    // while `owner` lives. The id removes it.
+    using HandlerId = uint64_t;
+    HandlerId AddHandler(const engine::Component* owner, std::string_view name,
+                         std::function<void(Notification&)> handler);
+    // Takes effect at once, also for a post in progress.
+    void RemoveHandler(std::string_view name, HandlerId id);
+
     // Calls every live observer of `name` in registration order, also one
     // that is disabled or whose object is inactive (a hidden panel still
     // keeps its state current). Observers whose object has been destroyed
@@ -58,6 +70,9 @@ private:
     struct Entry {
         engine::Ref<engine::Component> observer;
         bool removed = false;
+        HandlerId handlerId = 0;
+        // Shared so a post can keep it alive while the handler edits the list.
+        std::shared_ptr<std::function<void(Notification&)>> handler;
     };
     struct List {
         std::vector<Entry> entries;
@@ -74,6 +89,7 @@ private:
     // Lists are never erased, so a reference to one stays valid while
     // handlers add names (the map's nodes do not move).
     std::unordered_map<std::string, List, NameHash, std::equal_to<>> lists_;
+    HandlerId nextHandlerId_ = 0;
 };
 
 }  // namespace notify
