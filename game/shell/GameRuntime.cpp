@@ -26,6 +26,7 @@
 #include "game/GameTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/menus/MenuTypes.h"
+#include "game/objects/ObjectTypes.h"
 #include "game/vehicle/TouchInputTypes.h"
 #include "game/vehicle/VehicleTypes.h"
 #include "engine/core/GameObject.h"
@@ -70,6 +71,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterGameTypes(registry);
     RegisterMenuTypes(registry);
     RegisterFlowTypes(registry);
+    RegisterObjectTypes(registry);
     RegisterTouchInputTypes(registry);
     RegisterVehicleTypes(registry);
     PromotSystem::RegisterPromotCoreTypes(registry);
