@@ -75,7 +75,35 @@ bool ReadReply(const json& j, ScenarioReply& r, std::string* error) {
 
 }  // namespace
 
+// Refuses nesting deeper than any scenario needs before parsing, so a
+// hostile file cannot exhaust the stack of the recursive dump.
+static bool ShallowEnough(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 std::optional<Scenario> Scenario::Parse(std::string_view text, const std::string& baseDir, std::string* error) {
+    if (!ShallowEnough(text, 64)) {
+        if (error) *error = "a scenario nests deeper than 64 levels";
+        return std::nullopt;
+    }
     json root = json::parse(text.begin(), text.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         if (error) *error = "a scenario must be a JSON object";

@@ -13,6 +13,10 @@
 
 namespace jsonmap {
 
+template <class V>
+void WriteAsciiMember(const V& value, std::string& out);
+void WriteAsciiKey(const std::string& name, std::string& out);
+
 template <class T>
 class FieldMap {
 public:
@@ -27,6 +31,7 @@ public:
             return ReadValue(j, out.*member, ctx);
         };
         entry.write = [member](const T& value) { return WriteValue(value.*member); };
+        entry.writeText = [member](const T& value, std::string& out) { WriteAsciiMember(value.*member, out); };
         entries_.push_back(std::move(entry));
         return *this;
     }
@@ -61,6 +66,18 @@ public:
         return object;
     }
 
+    // The object as compact ASCII JSON text, appended to `out` (see
+    // AsciiWriter).
+    void WriteText(const T& value, std::string& out) const {
+        out += '{';
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            if (i) out += ',';
+            WriteAsciiKey(entries_[i].name, out);
+            entries_[i].writeText(value, out);
+        }
+        out += '}';
+    }
+
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const Entry& entry : entries_) names.push_back(entry.name);
@@ -73,8 +90,25 @@ private:
         std::function<bool(const nlohmann::json&, T&, ReadContext&)> read;
         std::function<bool(const nlohmann::ordered_json&, T&, ReadContext&)> readOrdered;
         std::function<nlohmann::ordered_json(const T&)> write;
+        std::function<void(const T&, std::string&)> writeText;
     };
     std::vector<Entry> entries_;
 };
+
+}  // namespace jsonmap
+
+#include "json/AsciiWriter.h"
+
+namespace jsonmap {
+
+template <class V>
+void WriteAsciiMember(const V& value, std::string& out) {
+    AsciiWriter::Value(out, value);
+}
+
+inline void WriteAsciiKey(const std::string& name, std::string& out) {
+    AsciiWriter::String(out, name);
+    out += ':';
+}
 
 }  // namespace jsonmap

@@ -20,89 +20,6 @@ std::string_view TrimWhite(std::string_view s) {
     return s;
 }
 
-void AppendUnit(std::string& out, uint32_t unit) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    out += "\\u";
-    for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(unit >> shift) & 0xF];
-}
-
-// Decodes one UTF-8 sequence at s[i]; malformed bytes give U+FFFD.
-uint32_t NextCodePoint(std::string_view s, size_t& i) {
-    unsigned char c = static_cast<unsigned char>(s[i++]);
-    if (c < 0x80) return c;
-    int extra = c >= 0xF0 && c < 0xF8 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : -1;
-    if (extra < 0) return 0xFFFD;
-    uint32_t cp = c & (0x3F >> extra);
-    for (int k = 0; k < extra; ++k) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-    }
-    if ((extra == 2 && cp < 0x800) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0xFFFD;
-    return cp;
-}
-
-void WriteString(std::string& out, std::string_view s) {
-    out += '"';
-    for (size_t i = 0; i < s.size();) {
-        uint32_t cp = NextCodePoint(s, i);
-        switch (cp) {
-            case '"': out += "\\\""; continue;
-            case '\\': out += "\\\\"; continue;
-            case '\b': out += "\\b"; continue;
-            case '\t': out += "\\t"; continue;
-            case '\n': out += "\\n"; continue;
-            case '\f': out += "\\f"; continue;
-            case '\r': out += "\\r"; continue;
-            default: break;
-        }
-        if (cp >= 0x20 && cp <= 0x7E) {
-            out += static_cast<char>(cp);
-        } else if (cp > 0xFFFF) {
-            cp -= 0x10000;
-            AppendUnit(out, 0xD800 + (cp >> 10));
-            AppendUnit(out, 0xDC00 + (cp & 0x3FF));
-        } else {
-            AppendUnit(out, cp);
-        }
-    }
-    out += '"';
-}
-
-void Write(std::string& out, const nlohmann::ordered_json& v) {
-    switch (v.type()) {
-        case nlohmann::ordered_json::value_t::object: {
-            out += '{';
-            bool first = true;
-            for (auto it = v.begin(); it != v.end(); ++it) {
-                if (!first) out += ',';
-                first = false;
-                WriteString(out, it.key());
-                out += ':';
-                Write(out, it.value());
-            }
-            out += '}';
-            break;
-        }
-        case nlohmann::ordered_json::value_t::array: {
-            out += '[';
-            for (size_t i = 0; i < v.size(); ++i) {
-                if (i) out += ',';
-                Write(out, v[i]);
-            }
-            out += ']';
-            break;
-        }
-        case nlohmann::ordered_json::value_t::string:
-            WriteString(out, v.get_ref<const std::string&>());
-            break;
-        default:
-            out += v.dump();
-            break;
-    }
-}
-
 template <class T>
 const char* TypeName() {
     if constexpr (std::is_same_v<T, int>) return "Int32";
@@ -164,7 +81,7 @@ T StringForceParse(std::string_view input) {
 
 std::string JsonCustom::WriteCompact(const nlohmann::ordered_json& value) {
     std::string out;
-    Write(out, value);
+    jsonmap::AsciiWriter::Tree(out, value);
     return out;
 }
 

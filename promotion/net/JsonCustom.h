@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "json/AsciiWriter.h"
+#include "json/FieldMap.h"
 #include "json/Importers.h"
 #include "json/JsonText.h"
 #include "json/ValueConvert.h"
@@ -43,7 +45,9 @@ public:
 
     template <class T>
     static std::string ToJson(const T& obj) {
-        return WriteCompact(jsonmap::WriteValue(obj));
+        std::string out;
+        jsonmap::AsciiWriter::Value(out, obj);
+        return out;
     }
     // Compact text; strings keep printable ASCII, escape \b \t \n \f \r,
     // and write everything else as \u with four upper-case hex digits per

@@ -189,11 +189,13 @@ std::string ServerConnector::GetSHA1(std::string_view input) {
     std::string sorted;
     bool ascii = std::all_of(input.begin(), input.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) {
+        // A counting sort: the text is ASCII, so 128 buckets order it in
+        // one pass.
+        size_t counts[128] = {};
+        for (char c : input) ++counts[static_cast<unsigned char>(c)];
+        counts[static_cast<unsigned char>(' ')] = 0;
         sorted.reserve(input.size());
-        for (char c : input) {
-            if (c != ' ') sorted += c;
-        }
-        std::sort(sorted.begin(), sorted.end());
+        for (size_t c = 0; c < 128; ++c) sorted.append(counts[c], static_cast<char>(c));
     } else {
         std::vector<uint16_t> units = Utf16Units(input);
         std::erase(units, uint16_t{' '});

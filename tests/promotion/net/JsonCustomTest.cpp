@@ -1,5 +1,6 @@
 // Lenient conversions and the reply records' fix-ups and texts.
 
+#include "PromotTestServer.h"
 #include "engine/device/SystemInfo.h"
 #include "promotion/net/JsonCustom.h"
 #include "promotion/net/PromotResponseBodies.h"
@@ -148,6 +149,31 @@ TEST_F(JsonCustomTest, HostileTextNeverThrows) {
     EXPECT_FALSE(JsonCustom::ToObject<PromotResponseBodyOnPromotGames>(std::string(9u << 20, ' '), ok));
     EXPECT_FALSE(ok);
     for (const auto& line : log().Lines()) EXPECT_LT(line.size(), 4000u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PromotScenarioTest, ScenarioFilesReadAndHostileOnesAreRefused) {
+    std::string error;
+    auto scenario = promosim::Scenario::Load(std::string(PARKING_ASSETS_DIR) + "/promotion/sim/scenario.json", &error);
+    ASSERT_TRUE(scenario) << error;
+    EXPECT_EQ(scenario->media.count("/media/icon.png"), 1u);
+    EXPECT_EQ(scenario->routes.count("/game/promote/enable"), 1u);
+    struct Case {
+        std::string text, error;
+    } cases[] = {
+        {"[]", "a scenario must be a JSON object"},
+        {"{\"routes\":[]}", "routes must be an object"},
+        {"{\"routes\":{\"/a\":{\"status\":7}}}", "status must be 100..599"},
+        {"{\"media\":{\"/m\":{\"file\":\"../../etc/passwd\"}}}", "media file names must be plain names beside the scenario"},
+        {std::string(100000, '['), "a scenario nests deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(promosim::Scenario::Parse(c.text, "/nonexistent", &error)) << c.text.substr(0, 40);
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 }  // namespace
