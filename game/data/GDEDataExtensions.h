@@ -21,7 +21,7 @@ public:
 
     // True until the first InitGDEDataManager of the run; tests set it
     // again to start over.
-    static inline bool initDataFlag = true;
+    static bool initDataFlag;
 
     // Loads "gde_data" once per run (while initDataFlag is set). A failure
     // logs "Error initializing!"; the flag is cleared either way, so every

@@ -9,8 +9,6 @@
 
 void RegisterFlowTypes(engine::TypeRegistry& registry) {
     using engine::MonoBehaviour;
-    ChangeScene::ResetStatics();
-    Loading::ResetStatics();
     registry.Register<ChangeScene, MonoBehaviour>("ChangeScene")
         .Field("image", &ChangeScene::image)
         .Field("nowalpha", &ChangeScene::nowalpha)

@@ -18,34 +18,15 @@ namespace {
 using audiomanager::AudioManager;
 using audiomanager::PersistentAudioSettings;
 
-// The shared registries belong to one run of the world: a new world (a
-// new test, a restarted game) starts them afresh.
-struct SharedState {
-    const engine::World* world = nullptr;
-    std::vector<engine::Ref<SoundSetting>> settings;
-    SoundSetting::SourceList sounds;
-    SoundSetting::SourceList freezeSounds;
-    SoundSetting::SourceList musics;
-    bool preNotMuteTimeFreeze = false;
-    engine::Ref<SoundSetting> checker;
-};
-
-SharedState& Shared() {
-    static SharedState state;
-    if (state.world != engine::World::Current()) {
-        state = SharedState{};
-        state.world = engine::World::Current();
-    }
-    return state;
-}
 
 bool StoredZero(std::optional<float> volume) {
     return volume.has_value() && *volume == 0.0f;
 }
 
+const SoundSetting::SourceList kEmptyList;
+
 const SoundSetting::SourceList& EmptyList() {
-    static const SoundSetting::SourceList empty;
-    return empty;
+    return kEmptyList;
 }
 
 }  // namespace
@@ -53,22 +34,22 @@ const SoundSetting::SourceList& EmptyList() {
 // --- shared state ------------------------------------------------------------
 
 std::vector<engine::Ref<SoundSetting>>& SoundSetting::soundSettingList() {
-    return Shared().settings;
+    return shared_.settings;
 }
 SoundSetting::SourceList& SoundSetting::additionSoundList() {
-    return Shared().sounds;
+    return shared_.sounds;
 }
 SoundSetting::SourceList& SoundSetting::additionSoundMuteInTimeFreezeList() {
-    return Shared().freezeSounds;
+    return shared_.freezeSounds;
 }
 SoundSetting::SourceList& SoundSetting::additionMusicList() {
-    return Shared().musics;
+    return shared_.musics;
 }
 bool SoundSetting::preNotMuteTimeFreeze() {
-    return Shared().preNotMuteTimeFreeze;
+    return shared_.preNotMuteTimeFreeze;
 }
 SoundSetting* SoundSetting::TimeFreezeChecker() {
-    return Shared().checker.Get();
+    return shared_.checker.Get();
 }
 
 const SoundSetting::SourceList& SoundSetting::viewAdditionSoundList() const {
@@ -262,7 +243,7 @@ void SoundSetting::RemoveNullElement(SourceList& list) {
 }
 
 void SoundSetting::CheckTimeFreezeCheckerManager() {
-    SharedState& shared = Shared();
+    SharedState& shared = shared_;
     if (shared.checker) return;
     auto* go = engine::GameObject::Create("SoundsTimeFreezeChecker");
     if (!go) return;
@@ -274,7 +255,7 @@ void SoundSetting::CheckTimeScaleAdditionMixerMuted() {
     // While effects are off the flag stays behind, so the check repeats.
     if (MixerMuted()) return;
     const bool frozen = IsTimeFreeze();
-    Shared().preNotMuteTimeFreeze = frozen;
+    shared_.preNotMuteTimeFreeze = frozen;
     ToggleMute(additionSoundMuteInTimeFreezeList(), frozen);
 }
 

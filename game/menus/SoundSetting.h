@@ -105,4 +105,20 @@ private:
     void DebugLine(const std::string& text) const;
 
     bool viewsShared_ = false;
+
+public:
+    // The registries every sound setting shares. A class static, reset with
+    // every new world (game/GameStatics.cpp).
+    struct SharedState {
+        std::vector<engine::Ref<SoundSetting>> settings;
+        SourceList sounds;
+        SourceList freezeSounds;
+        SourceList musics;
+        bool preNotMuteTimeFreeze = false;
+        engine::Ref<SoundSetting> checker;
+    };
+
+private:
+    friend struct GameStatics;
+    static SharedState shared_;
 };

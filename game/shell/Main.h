@@ -18,7 +18,7 @@ class Main : public engine::MonoBehaviour {
 public:
     // The one instance; none until first use (and again once its object is
     // gone, when the next Sington() makes a new one).
-    static inline engine::Ref<Main> mainSington;
+    static engine::Ref<Main> mainSington;
 
     // Null only when there is no world to make the object in (logged).
     static Main* Sington();

@@ -11,9 +11,6 @@
 using engine::Debug;
 using engine::Vector3;
 
-int VehicleController::index = 0;
-Vector3 VehicleController::wheelPosition;
-engine::Quaternion VehicleController::wheelRotation;
 
 namespace {
 

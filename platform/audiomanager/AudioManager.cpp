@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/SceneSingleton.h"
+
 #include "audiomanager/PersistentAudioSettings.h"
 #include "audiomanager/PlaylistController.h"
 #include "engine/assets/Resources.h"
@@ -16,8 +18,6 @@
 namespace audiomanager {
 namespace {
 
-engine::Ref<AudioManager> g_instance;
-
 float Level(float volume) {
     return std::isfinite(volume) ? engine::Mathf::Clamp01(volume) : 1.0f;
 }
@@ -29,16 +29,16 @@ void LogUnknownGroup(std::string_view group) {
 }  // namespace
 
 AudioManager* AudioManager::Instance() {
-    return g_instance.Get();
+    return engine::SceneSingleton<AudioManager>::Claimed();
+}
+
+void AudioManager::BeforeAwake() {
+    isInstance_ = engine::SceneSingleton<AudioManager>::Claim(this);
+    if (!isInstance_) Destroy(gameObject());
 }
 
 void AudioManager::Awake() {
-    if (AudioManager* other = g_instance.Get(); other && other != this) {
-        Destroy(gameObject());
-        return;
-    }
-    g_instance = this;
-    isInstance_ = true;
+    if (!isInstance_) return;
     if (persistBetweenScenes && !transform()->parent()) DontDestroyOnLoad(gameObject());
     if (auto stored = PersistentAudioSettings::MixerVolume()) masterVolume_ = Level(*stored);
     if (auto stored = PersistentAudioSettings::MusicVolume())
@@ -54,7 +54,7 @@ void AudioManager::Awake() {
 }
 
 void AudioManager::OnDestroy() {
-    if (isInstance_ && g_instance.Get() == this) g_instance.Reset();
+    if (isInstance_) engine::SceneSingleton<AudioManager>::Release(this);
 }
 
 void AudioManager::ApplySettings(AudioManagerSettings settings) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "audiomanager/AudioManagerSettings.h"
+#include "engine/core/AwakeBookkeeping.h"
 #include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
@@ -30,7 +31,7 @@ struct PlaySoundResult {
     engine::Ref<engine::AudioSource> source;
 };
 
-class AudioManager : public engine::MonoBehaviour {
+class AudioManager : public engine::MonoBehaviour, public engine::AwakeBookkeeping {
 public:
     // The set-up asset read when the manager wakes.
     std::string settingsName = "Audio/AudioManager";
@@ -96,6 +97,9 @@ public:
     void Update() override;
 
 protected:
+    // The first manager claims the instance before its Awake; a surplus one
+    // sends itself away and sets nothing up.
+    void BeforeAwake() final;
     void Awake() override;
     void OnDestroy() override;
 

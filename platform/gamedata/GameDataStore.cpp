@@ -1,25 +1,25 @@
 #include "gamedata/GameDataStore.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
 
 namespace gamedata {
 namespace {
 
+// The world's game data: the dictionary loaded from "gde_data" and how
+// deep record references are being followed right now.
 struct State {
     std::unique_ptr<DataDictionary> data;
     int depth = 0;
 };
 
-State& GetState() {
-    static State state;
-    return state;
+State* GetState() {
+    return engine::CurrentService<State>("GameDataStore");
 }
 
-const DataDictionary& EmptyDictionary() {
-    static const DataDictionary empty;
-    return empty;
-}
+// What Data() answers while nothing is loaded.
+const DataDictionary kEmptyDictionary;
 
 }  // namespace
 
@@ -35,21 +35,25 @@ bool GameDataStore::Init(std::string_view resourceName) {
 }
 
 bool GameDataStore::InitFromText(std::string_view text) {
-    GetState().data = DataDictionary::FromText(text);
-    return GetState().data != nullptr;
+    State* state = GetState();
+    if (!state) return false;
+    state->data = DataDictionary::FromText(text);
+    return state->data != nullptr;
 }
 
 void GameDataStore::Clear() {
-    GetState().data.reset();
+    if (engine::World::Current() == nullptr) return;  // nothing was loaded
+    GetState()->data.reset();
 }
 
 bool GameDataStore::IsLoaded() {
-    return GetState().data != nullptr;
+    const State* state = GetState();
+    return state && state->data != nullptr;
 }
 
 const DataDictionary& GameDataStore::Data() {
-    const auto& data = GetState().data;
-    return data ? *data : EmptyDictionary();
+    const State* state = GetState();
+    return state && state->data ? *state->data : kEmptyDictionary;
 }
 
 bool GameDataStore::HoldsRecord(std::string_view key, std::string_view schema) {
@@ -63,7 +67,9 @@ bool HoldsRecord(std::string_view key, std::string_view schema) {
 
 bool GameDataStore::BuildInto(DataRecord& record, std::string_view key,
                               const std::string& className, const std::string& schema) {
-    State& state = GetState();
+    State* current = GetState();
+    if (!current) return false;
+    State& state = *current;
     if (state.depth >= kMaxReferenceDepth) {
         engine::Debug::LogError(className + ": game data references nest too deep at \"" +
                                 std::string(key) + "\"");

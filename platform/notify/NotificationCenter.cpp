@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
 
 namespace notify {
@@ -14,8 +15,12 @@ namespace notify {
 NotificationCenter& NotificationCenter::DefaultCenter() {
     engine::World* world = engine::World::Current();
     if (!world) {
-        static NotificationCenter inert(nullptr);
-        return inert;
+        // No world, no observers: a centre of none, made afresh for each such
+        // call, so nothing added here is ever posted to.
+        engine::ReportNoWorld("NotificationCenter");
+        thread_local std::unique_ptr<NotificationCenter> nowhere;
+        nowhere = std::make_unique<NotificationCenter>(nullptr);
+        return *nowhere;
     }
     if (NotificationCenter* center = world->GetService<NotificationCenter>()) return *center;
     return world->AddService(std::make_unique<NotificationCenter>(&world->types()));

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
 #include "engine/random/Random.h"
+#include "tween/TweenWorldBinding.h"
 
 namespace tween {
 namespace {
@@ -48,17 +50,12 @@ TweenManager::~TweenManager() {
     if (g_current == this) g_current = nullptr;
 }
 
-TweenManager& TweenManager::Current() {
-    if (g_current) return *g_current;
-    static TweenManager fallback;
-    static bool warned = false;
-    if (!warned) {
-        warned = true;
-        engine::Debug::LogWarning(
-            "Tween: no tween manager is current; tweens made now move only if the fallback "
-            "manager is updated");
-    }
-    return fallback;
+TweenManager* TweenManager::Current() {
+    if (g_current) return g_current;
+    if (engine::World* world = engine::World::Current())
+        return &TweenWorldBinding::Install(*world).manager();
+    engine::ReportNoWorld("Tween");
+    return nullptr;
 }
 
 void TweenManager::SetCurrent(TweenManager* manager) {

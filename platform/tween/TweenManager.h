@@ -28,8 +28,9 @@ public:
     TweenManager& operator=(const TweenManager&) = delete;
 
     // The manager the free functions of the library use: the one set with
-    // SetCurrent, or a process-wide fallback that nobody updates unless told.
-    static TweenManager& Current();
+    // SetCurrent, else the current world's (its tween binding, started on
+    // first use). Null, with a logged error, when there is neither.
+    static TweenManager* Current();
     // Does not take ownership; a manager that is destroyed while current
     // stops being current.
     static void SetCurrent(TweenManager* manager);

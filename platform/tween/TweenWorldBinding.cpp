@@ -24,7 +24,6 @@ bool InPersistentScene(engine::World& world, engine::Handle target) {
 }  // namespace
 
 TweenWorldBinding::TweenWorldBinding(engine::World& world) : world_(world) {
-    TweenManager::SetCurrent(&manager_);
     manager_.SetKeepAcrossLoadsPredicate(
         [&world](engine::Handle target) { return InPersistentScene(world, target); });
     hook_ = world_.AddFrameHook(engine::FramePhase::Tween, [this] {
@@ -34,7 +33,6 @@ TweenWorldBinding::TweenWorldBinding(engine::World& world) : world_(world) {
 
 TweenWorldBinding::~TweenWorldBinding() {
     world_.RemoveFrameHook(hook_);
-    if (&TweenManager::Current() == &manager_) TweenManager::SetCurrent(nullptr);
 }
 
 TweenWorldBinding& TweenWorldBinding::Install(engine::World& world) {

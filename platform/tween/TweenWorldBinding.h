@@ -1,7 +1,7 @@
 #pragma once
 // Plugs a TweenManager into a World: the manager moves in the world's tween
-// phase with the frame's scaled and unscaled steps, becomes the library's
-// current manager for the world's life, and the scene-change clear spares
+// phase with the frame's scaled and unscaled steps, is the library's
+// current manager while its world is current, and the scene-change clear spares
 // tweens whose target lives in the persistent scene.
 
 #include "engine/core/World.h"

@@ -2,7 +2,8 @@
 // The tween library's entry points: tweens of any float, vector, colour or
 // quaternion reached through a getter and a setter, sequences, delayed calls,
 // shakes, and the library-wide kills and queries. All of them work on
-// TweenManager::Current(), which the world sets to its own manager.
+// TweenManager::Current(), the current world's manager. With no world
+// current they log an error and make nothing.
 //
 //   tween::To([&] { return alpha; }, [&](float a) { alpha = a; }, 1.0f, 0.5f)
 //       .SetEase(tween::Ease::Linear).SetUpdate(true).OnComplete(done);
@@ -33,11 +34,12 @@ Tween MakeTo(Getter&& getter, Setter&& setter, const T& end, float duration) {
     };
     std::function<void(const float*)> set =
         [s = std::forward<Setter>(setter)](const float* in) mutable { s(Traits::Load(in)); };
-    TweenManager& manager = TweenManager::Current();
+    TweenManager* manager = TweenManager::Current();
+    if (!manager) return {};
     if constexpr (std::is_same_v<T, engine::Quaternion>) {
-        return manager.MakeRotation(std::move(get), std::move(set), e, duration);
+        return manager->MakeRotation(std::move(get), std::move(set), e, duration);
     } else {
-        return manager.MakeValue(Traits::kDims, std::move(get), std::move(set), e, duration);
+        return manager->MakeValue(Traits::kDims, std::move(get), std::move(set), e, duration);
     }
 }
 
@@ -83,59 +85,72 @@ Tween To(Getter&& getter, Setter&& setter, const engine::Quaternion& end, float 
 template <class Getter, class Setter>
 Tween Shake(Getter&& getter, Setter&& setter, const ShakeSettings& settings) {
     using Traits = ValueTraits<engine::Vector3>;
-    TweenManager& manager = TweenManager::Current();
+    TweenManager* manager = TweenManager::Current();
+    if (!manager) return {};
     std::function<void(float*)> get = [g = std::forward<Getter>(getter)](float* out) mutable {
         Traits::Store(static_cast<engine::Vector3>(g()), out);
     };
     std::function<void(const float*)> set =
         [s = std::forward<Setter>(setter)](const float* in) mutable { s(Traits::Load(in)); };
-    return manager.MakeShake(std::move(get), std::move(set),
-                             ShakePath::Make(settings, manager.GetRandomSource()),
-                             settings.duration);
+    return manager->MakeShake(std::move(get), std::move(set),
+                              ShakePath::Make(settings, manager->GetRandomSource()),
+                              settings.duration);
 }
 
 // An empty sequence; fill it with Append, Join, Insert and the rest before
 // its first update.
 inline Tween Sequence() {
-    return TweenManager::Current().MakeSequence();
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->MakeSequence() : decltype(manager->MakeSequence()){};
 }
 
 // Runs `callback` once `delay` seconds have passed, on unscaled time unless
 // `ignoreTimeScale` is false. A delay of 0 runs it at the next update, never
 // inside this call. It is a tween: SetTarget/SetId make it killable.
 inline Tween DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = true) {
-    return TweenManager::Current().MakeDelayedCall(delay, std::move(callback), ignoreTimeScale);
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->MakeDelayedCall(delay, std::move(callback), ignoreTimeScale) : decltype(manager->MakeDelayedCall(delay, std::move(callback), ignoreTimeScale)){};
 }
 
 inline int Kill(engine::Handle target, bool complete = false) {
-    return TweenManager::Current().Kill(target, complete);
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->Kill(target, complete) : decltype(manager->Kill(target, complete)){};
 }
 inline int Kill(const engine::Ref<engine::Object>& target, bool complete = false) {
-    return TweenManager::Current().Kill(target, complete);
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->Kill(target, complete) : decltype(manager->Kill(target, complete)){};
 }
 inline int Kill(const TweenId& id, bool complete = false) {
-    return TweenManager::Current().Kill(id, complete);
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->Kill(id, complete) : decltype(manager->Kill(id, complete)){};
 }
 inline int KillAll(bool complete = false) {
-    return TweenManager::Current().KillAll(complete);
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->KillAll(complete) : decltype(manager->KillAll(complete)){};
 }
 inline int Complete(const engine::Ref<engine::Object>& target) {
-    return TweenManager::Current().Complete(target);
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->Complete(target) : decltype(manager->Complete(target)){};
 }
 inline int Complete(const TweenId& id) {
-    return TweenManager::Current().Complete(id);
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->Complete(id) : decltype(manager->Complete(id)){};
 }
 inline bool IsTweening(const engine::Ref<engine::Object>& target) {
-    return TweenManager::Current().IsTweening(target);
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->IsTweening(target) : decltype(manager->IsTweening(target)){};
 }
 inline bool IsTweening(engine::Handle target) {
-    return TweenManager::Current().IsTweening(target);
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->IsTweening(target) : decltype(manager->IsTweening(target)){};
 }
 inline std::vector<Tween> TweensById(const TweenId& id) {
-    return TweenManager::Current().TweensById(id);
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->TweensById(id) : decltype(manager->TweensById(id)){};
 }
 inline int Clear() {
-    return TweenManager::Current().Clear();
+    TweenManager* manager = TweenManager::Current();
+    return manager ? manager->Clear() : decltype(manager->Clear()){};
 }
 
 }  // namespace tween

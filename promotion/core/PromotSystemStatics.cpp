@@ -1,5 +1,7 @@
 #include "promotion/core/PromotSystemStatics.h"
 
+#include "engine/core/WorldStatics.h"
+
 #include "promotion/cache/PromotCache.h"
 #include "promotion/cache/PromotPlayerPrefs.h"
 #include "promotion/core/PromotSystemManagers.h"
@@ -30,3 +32,9 @@ void ResetPromotSystemStatics() {
 }
 
 }  // namespace PromotSystem
+
+namespace {
+// Every new world starts the promotion library afresh.
+[[maybe_unused]] const bool kRegistered =
+    engine::WorldStatics::Register(&PromotSystem::ResetPromotSystemStatics);
+}  // namespace

@@ -6,7 +6,6 @@
 // Header only, since only test programs that link the system include it.
 
 #include "engine/assets/Resources.h"
-#include "engine/device/Application.h"
 #include "game/shell/GameRuntime.h"
 #include "support/WorldFixture.h"
 
@@ -19,7 +18,6 @@ protected:
         InstallGameServices(world(), dataDir().string());
         engine::Resources::SetRoot(PARKING_ASSETS_DIR);
     }
-    void TearDown() override { engine::Application::ResetForTests(); }
 };
 
 }  // namespace testing_support

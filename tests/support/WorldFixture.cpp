@@ -25,16 +25,20 @@ std::filesystem::path MakeDataDir() {
 
 TestWorld::TestWorld(TestWorldSettings settings) : dataDir_(MakeDataDir()) {
     consoleWas_ = engine::Debug::ConsoleEnabled();
-    engine::Debug::SetConsoleEnabled(false);
     engine::WorldSettings ws;
     ws.manualClock = &clock_;
     ws.dataDir = dataDir_.string();
     ws.randomSeed = settings.randomSeed;
     world_ = std::make_unique<engine::World>(ws);
+    // Sinks and the console switch belong to the world, so both are set
+    // once it stands.
+    engine::Debug::SetConsoleEnabled(false);
+    engine::Debug::AddSink(&log_);
     engine::RegisterEngineRoutineTypes(world_->types());
 }
 
 TestWorld::~TestWorld() {
+    // The log hears the world's teardown; its sink list goes with the world.
     world_.reset();
     engine::Time::Reset(nullptr);
     engine::Debug::SetConsoleEnabled(consoleWas_);

@@ -5,8 +5,11 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/text/CodePoints.h"
 
 namespace {
+
+using engine::text::CodePoints;
 
 // Byte offsets of the first `count` code points of `s` (all of it when
 // shorter), so wrapping never cuts a character in two.
@@ -17,12 +20,6 @@ size_t PrefixBytes(const std::string& s, size_t count) {
         while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
     }
     return i;
-}
-
-size_t CodePoints(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
 }
 
 bool IsTrailingSpace(char c) {

@@ -8,7 +8,6 @@
 
 using engine::Ref;
 
-std::vector<Ref<FinalPosition>> FinalPosition::positionList;
 
 namespace {
 

@@ -44,6 +44,8 @@ public:
     void OnDisable() override;
 
 private:
+    // Reset with every new world (ui/UiStatics.cpp).
+    friend struct UiStatics;
     static std::vector<engine::Ref<FinalPosition>> positionList;
 };
 

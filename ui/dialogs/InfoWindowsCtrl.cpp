@@ -1,5 +1,7 @@
 #include "ui/dialogs/InfoWindowsCtrl.h"
 
+#include "engine/core/SceneSingleton.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/TypeRegistry.h"
@@ -10,7 +12,6 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Vector3;
 
-Ref<InfoWindowsCtrl> InfoWindowsCtrl::sington;
 
 namespace {
 
@@ -21,7 +22,7 @@ void SetScale(const Ref<GameObject>& go, float s) {
 }  // namespace
 
 InfoWindowsCtrl* InfoWindowsCtrl::Current() {
-    InfoWindowsCtrl* dialog = sington.Get();
+    InfoWindowsCtrl* dialog = engine::SceneSingleton<InfoWindowsCtrl>::Claimed();
     return dialog && !dialog->gameObject()->IsDestroyRequested() ? dialog : nullptr;
 }
 
@@ -29,11 +30,11 @@ void InfoWindowsCtrl::AddInfo(GameObject* target, const std::string& info,
                               const std::string& yesFunction, bool isTip,
                               const std::string& nofunction) {
     // A replaced dialog sends nothing.
-    if (InfoWindowsCtrl* old = sington.Get()) {
+    if (InfoWindowsCtrl* old = engine::SceneSingleton<InfoWindowsCtrl>::Claimed()) {
         old->answered_ = true;
         engine::Object::Destroy(old->gameObject());
     }
-    sington.Reset();
+    engine::SceneSingleton<InfoWindowsCtrl>::Set(nullptr);
 
     GameObject* parent = GameObject::Find(DialogNames::kDialogParent);
     if (!parent) {
@@ -54,7 +55,7 @@ void InfoWindowsCtrl::AddInfo(GameObject* target, const std::string& info,
         if (copy) engine::Object::Destroy(copy);
         return;
     }
-    sington = Ref<InfoWindowsCtrl>(dialog);
+    engine::SceneSingleton<InfoWindowsCtrl>::Set(dialog);
 
     copy->transform()->SetParent(parent->transform(), true);
     copy->transform()->SetLocalScale(Vector3(1, 1, 1));

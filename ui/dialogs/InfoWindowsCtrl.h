@@ -45,7 +45,6 @@ private:
 
     bool answered_ = false;
 
-    static engine::Ref<InfoWindowsCtrl> sington;
 };
 
 void RegisterInfoWindowsCtrlType(engine::TypeRegistry& registry);

@@ -1,5 +1,7 @@
 #include "ui/dialogs/MessageBox.h"
 
+#include "engine/core/SceneSingleton.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/core/SafeCall.h"
 #include "engine/core/TypeRegistry.h"
@@ -8,7 +10,6 @@
 using engine::GameObject;
 using engine::Ref;
 
-Ref<MessageBox> MessageBox::_instance;
 
 namespace {
 
@@ -28,11 +29,12 @@ void SetCaption(const Ref<engine::Text>& label, const std::string& text) {
 }  // namespace
 
 MessageBox* MessageBox::Instance() {
-    if (MessageBox* box = _instance.Get(); box && !box->gameObject()->IsDestroyRequested())
+    if (MessageBox* box = engine::SceneSingleton<MessageBox>::Claimed();
+        box && !box->gameObject()->IsDestroyRequested())
         return box;
     for (MessageBox* found : engine::Object::FindObjectsOfType<MessageBox>()) {
         if (found->gameObject()->IsDestroyRequested()) continue;
-        _instance = Ref<MessageBox>(found);
+        engine::SceneSingleton<MessageBox>::Set(found);
         return found;
     }
     Ref<GameObject> prefab = engine::Resources::Load<GameObject>(DialogNames::kMessageBoxTemplate);
@@ -47,7 +49,7 @@ MessageBox* MessageBox::Instance() {
         if (copy) engine::Object::Destroy(copy);
         return nullptr;
     }
-    _instance = Ref<MessageBox>(box);
+    engine::SceneSingleton<MessageBox>::Set(box);
     return box;
 }
 

@@ -83,7 +83,6 @@ private:
     engine::Ref<engine::GameObject> messageBoxRoot;
     engine::Ref<engine::GameObject> starRoot;
 
-    static engine::Ref<MessageBox> _instance;
 };
 
 void RegisterMessageBoxType(engine::TypeRegistry& registry);

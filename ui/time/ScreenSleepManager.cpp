@@ -6,7 +6,6 @@
 #include "engine/log/Debug.h"
 #include "engine/text/NumberFormat.h"
 
-engine::Ref<ScreenSleepManager> ScreenSleepManager::_instance;
 
 namespace {
 std::string TimeoutText() { return std::to_string(engine::Screen::sleepTimeout()); }

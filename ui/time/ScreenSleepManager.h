@@ -22,5 +22,7 @@ public:
     bool enableScreenSlepWhenQuit = true;
 
 private:
+    // Reset with every new world (ui/UiStatics.cpp).
+    friend struct UiStatics;
     static engine::Ref<ScreenSleepManager> _instance;
 };

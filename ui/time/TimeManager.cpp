@@ -7,9 +7,6 @@
 #include "engine/time/Time.h"
 #include "ui/util/ExtensityMethodLibrary/ExtensityMethod.h"
 
-engine::Ref<TimeManager> TimeManager::instance;
-std::mutex TimeManager::instanceLock;
-bool TimeManager::keepAcrossSceneLoads = true;
 
 float TimeManager::scale() {
     TimeManager* m = GetInstance();
@@ -28,44 +25,43 @@ bool TimeManager::IsTimeFreeze() { return scale() <= 0.001f; }
 void TimeManager::FreezeTime(engine::GameObject* item) { GetInstance()->AddLockTimeFreezeItem(item); }
 
 void TimeManager::UnFreezeTime(engine::GameObject* item) {
-    if (TimeManager* m = instance.Get()) m->RemoveLockTimeFreezeItem(item);
+    if (TimeManager* m = UnSafeInstance()) m->RemoveLockTimeFreezeItem(item);
 }
 
 TimeManager* TimeManager::GetInstance() {
-    if (TimeManager* live = instance.Get()) return live;
+    using Claim = engine::SceneSingleton<TimeManager>;
+    if (TimeManager* live = Claim::Claimed()) return live;
     // The lock guard releases on every path, a throwing one included.
     std::lock_guard<std::mutex> lock(instanceLock);
     std::vector<TimeManager*> found = engine::Object::FindObjectsOfType<TimeManager>();
     if (!found.empty()) {
-        instance = found.front();
+        Claim::Set(found.front());
         for (size_t i = 1; i < found.size(); ++i) {
             found[i]->willDestroy = true;
             engine::Object::Destroy(found[i]->gameObject());
         }
     }
-    if (!instance) {
+    if (!Claim::Claimed()) {
         engine::GameObject* go = engine::GameObject::Create("TimeManager");
-        // Awake registers the new component and runs Init.
+        // The new component claims the clock and runs Init as it wakes.
         TimeManager* made = go->AddComponent<TimeManager>();
-        instance = made;
+        Claim::Set(made);
         made->Init();
     }
-    return instance.Get();
+    return Claim::Claimed();
+}
+
+void TimeManager::BeforeAwake() {
+    if (engine::SceneSingleton<TimeManager>::Claim(this)) return;
+    willDestroy = true;
+    engine::Object::Destroy(gameObject());
 }
 
 void TimeManager::Awake() {
-    TimeManager* live = instance.Get();
-    if (live && live != this) {
-        willDestroy = true;
-        engine::Object::Destroy(gameObject());
-        return;
-    }
-    if (!live) {
-        instance = this;
-        Init();
-    }
+    if (willDestroy) return;
+    Init();
     if (keepAcrossSceneLoads)
-        engine::Object::DontDestroyOnLoad(instance->transform()->root()->gameObject());
+        engine::Object::DontDestroyOnLoad(transform()->root()->gameObject());
 }
 
 void TimeManager::Init() {

@@ -8,9 +8,11 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/AwakeBookkeeping.h"
+#include "engine/core/SceneSingleton.h"
 #include "engine/routine/MonoBehaviour.h"
 
-class TimeManager : public engine::MonoBehaviour {
+class TimeManager : public engine::MonoBehaviour, public engine::AwakeBookkeeping {
 public:
     // The remembered scale: the last value given to `scale`, or the engine's
     // time scale at Init if nothing was set before.
@@ -31,15 +33,18 @@ public:
     static TimeManager* GetInstance();
     static TimeManager* Instance() { return GetInstance(); }
     // The stored instance as it is, without lookup or creation.
-    static TimeManager* UnSafeInstance() { return instance.Get(); }
+    static TimeManager* UnSafeInstance() { return engine::SceneSingleton<TimeManager>::Claimed(); }
 
     int lockTimeFreezeItemsCount() const { return static_cast<int>(lockTimeFreezeItems.size()); }
 
     void Update() override;
 
 protected:
-    // The creation handler: registers the first manager, sends surplus
-    // copies away, keeps the manager across scene loads.
+    // The first manager claims the clock before its Awake; a surplus copy
+    // sends itself away.
+    void BeforeAwake() final;
+    // The creation handler: initialises the claimed manager and keeps it
+    // across scene loads.
     void Awake() override;
     virtual void Init();
     bool WillBeDestroyed() const { return willDestroy; }
@@ -55,6 +60,7 @@ private:
     bool initialised = false;
     bool willDestroy = false;
 
-    static engine::Ref<TimeManager> instance;
     static std::mutex instanceLock;
+    // Reset with every new world (ui/UiStatics.cpp).
+    friend struct UiStatics;
 };

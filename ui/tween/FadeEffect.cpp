@@ -13,8 +13,6 @@
 using engine::GameObject;
 using engine::Ref;
 
-Ref<FadeEffect> FadeEffect::single;
-std::string FadeEffect::LastSceneName;
 
 bool FadeEffect::Busy() {
     FadeEffect* fade = single.Get();

@@ -40,7 +40,6 @@ void WalkRegistry(UITween::TweenList& registry, std::string_view name, F&& fn) {
 }
 }  // namespace
 
-UITween::TweenList UITween::registry_;
 
 UITween::UITween() {
     TweenStartEvent.SetOwner(this);

@@ -28,6 +28,8 @@
 #include "tween/Ease.h"
 #include "tween/Tween.h"
 
+struct UiStatics;
+
 namespace Velgora::Widget {
 
 class UITween : public engine::MonoBehaviour {
@@ -266,6 +268,8 @@ private:
     unsigned playSerial_ = 0;
     bool playPending_ = false;
 
+    // Reset with every new world (ui/UiStatics.cpp).
+    friend struct ::UiStatics;
     static TweenList registry_;
 };
 

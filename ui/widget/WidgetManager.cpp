@@ -26,7 +26,6 @@ void EraseFirst(std::vector<engine::Ref<Widget>>& list, const Widget* widget) {
 }  // namespace
 
 void WidgetManager::Awake() {
-    wSingleton<WidgetManager>::Awake();
     if (!m_parent) {
         if (engine::GameObject* tagged = engine::GameObject::FindWithTag("Parent"))
             m_parent = tagged->transform();
@@ -313,14 +312,7 @@ void WidgetManager::Pop(bool isPlayShowTween) {
         return;
     }
     if (m_stack.size() >= 2) ShowWidgetBelow(isPlayShowTween);
-    engine::Ref<Widget> top = m_stack.front();
-    if (!top) {
-        ClearNullItems();
-        return;
-    }
-    top->Hide(true);
-    if (top) Release(top.Get());
-    EraseFirst(m_stack, top.Get());
+    TakeOff(m_stack.front());
 }
 
 void WidgetManager::Pop(WidgetName id, bool isPlayShowTween) {
@@ -328,39 +320,39 @@ void WidgetManager::Pop(WidgetName id, bool isPlayShowTween) {
         engine::Debug::LogError("Pop " + Velgora::Widget::ToString(id) + " -> " +
                                 ToString(isPlayShowTween) + " -> Time " +
                                 ToString(engine::Time::unscaledTime()));
-    ClearNullItems();
-    if (m_stack.empty()) {
-        engine::Debug::Log(kNoMoreItem);
-        return;
-    }
-    engine::Ref<Widget> target = GetWidget(id);
-    if (!target) {
-        engine::Debug::Log(kNoActiveWidget + Velgora::Widget::ToString(id));
-        return;
-    }
+    engine::Ref<Widget> target = StackedWidget(id);
+    if (!target) return;
     // Only taking the top away uncovers the widget below; a widget popped
     // from lower down leaves the others as they are.
     if (m_stack.front() == target && m_stack.size() >= 2) ShowWidgetBelow(isPlayShowTween);
-    if (!target) {
-        ClearNullItems();
-        return;
-    }
-    target->Hide(true);
-    if (target) Release(target.Get());
-    EraseFirst(m_stack, target.Get());
+    TakeOff(target);
 }
 
-void WidgetManager::SetPopOver(WidgetName id) {
+engine::Ref<Widget> WidgetManager::StackedWidget(WidgetName id) {
     ClearNullItems();
     if (m_stack.empty()) {
         engine::Debug::Log(kNoMoreItem);
-        return;
+        return {};
     }
     engine::Ref<Widget> target = GetWidget(id);
-    if (!target) {
-        engine::Debug::Log(kNoActiveWidget + Velgora::Widget::ToString(id));
+    if (!target) engine::Debug::Log(kNoActiveWidget + Velgora::Widget::ToString(id));
+    return target;
+}
+
+void WidgetManager::TakeOff(engine::Ref<Widget> widget) {
+    // Showing the widget below may have destroyed this one.
+    if (!widget) {
+        ClearNullItems();
         return;
     }
+    widget->Hide(true);
+    if (widget) Release(widget.Get());
+    EraseFirst(m_stack, widget.Get());
+}
+
+void WidgetManager::SetPopOver(WidgetName id) {
+    engine::Ref<Widget> target = StackedWidget(id);
+    if (!target) return;
     target->Hide(false);
     if (target && !target->IsPoolOnLoad()) {
         EraseFirst(m_pooledWidgets, target.Get());

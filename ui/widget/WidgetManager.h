@@ -80,6 +80,11 @@ private:
     // Destroys a popped widget that is not pooled, once its hide is over.
     void Release(Widget* widget);
     void ShowWidgetBelow(bool isPlayShowTween);
+    // The preamble of popping a named widget: the stacked widget, or none
+    // (logged) when the stack is empty or does not hold it.
+    engine::Ref<Widget> StackedWidget(WidgetName id);
+    // Hides a popped widget, releases it and takes it off the stack.
+    void TakeOff(engine::Ref<Widget> widget);
     static bool Dead(const engine::Ref<Widget>& w);
 
     std::vector<engine::Ref<Widget>> m_stack;

@@ -33,5 +33,7 @@ public:
     void Start() override;
 
 private:
-    static inline std::vector<Velgora::Widget::WidgetPushData> cacheWidgets;
+    // Reset with every new world (ui/UiStatics.cpp).
+    friend struct UiStatics;
+    static std::vector<Velgora::Widget::WidgetPushData> cacheWidgets;
 };

@@ -11,6 +11,7 @@
 #include "engine/assets/TemplateLoader.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -36,6 +37,8 @@ Resources::Asset LoadTextAsset(std::string_view name) {
     return nullptr;
 }
 
+// The world's resources: its assets root, loaders and cache. Cached assets
+// go with the world.
 struct State {
     std::filesystem::path root = DefaultRoot();
     std::unordered_map<std::type_index, Resources::Loader> loaders;
@@ -50,36 +53,43 @@ struct State {
     }
 };
 
-State& GetState() {
-    static State state;
-    return state;
+State* GetState() {
+    return CurrentService<State>("Resources");
+}
+
+const State& ReadState() {
+    return CurrentServiceOrDefaults<State>("Resources");
 }
 
 }  // namespace
 
 void Resources::SetRoot(std::filesystem::path root) {
     UnloadUnusedAssets();
-    GetState().root = std::move(root);
+    if (State* state = GetState()) state->root = std::move(root);
 }
 
 std::filesystem::path Resources::Root() {
-    return GetState().root;
+    return ReadState().root;
 }
 
 void Resources::RegisterLoader(std::type_index type, Loader loader) {
+    State* state = GetState();
+    if (!state) return;
     if (loader) {
-        GetState().loaders[type] = std::move(loader);
+        state->loaders[type] = std::move(loader);
     } else {
-        GetState().loaders.erase(type);
+        state->loaders.erase(type);
     }
 }
 
 bool Resources::HasLoader(std::type_index type) {
-    return GetState().loaders.contains(type);
+    return ReadState().loaders.contains(type);
 }
 
 Object* Resources::LoadObject(std::type_index type, std::string_view name) {
-    State& state = GetState();
+    State* current = GetState();
+    if (!current) return nullptr;
+    State& state = *current;
     if (std::string problem = ResourceName::Problem(name); !problem.empty()) {
         Debug::LogError("Resources.Load: refused resource name \"" + ResourceName::Printable(name) +
                         "\": " + problem);
@@ -119,7 +129,8 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
 }
 
 void Resources::UnloadUnusedAssets() {
-    State& state = GetState();
+    if (World::Current() == nullptr) return;  // no world, no cache
+    State& state = *GetState();
     // Move the cache out first: destroying an asset may load or unload others.
     auto cache = std::move(state.cache);
     state.cache.clear();
@@ -133,7 +144,7 @@ void Resources::UnloadUnusedAssets() {
 
 size_t Resources::CachedCount() {
     size_t count = 0;
-    for (const auto& [type, entries] : GetState().cache) {
+    for (const auto& [type, entries] : ReadState().cache) {
         for (const auto& [name, asset] : entries) count += asset.Get() ? 1 : 0;
     }
     return count;
@@ -141,7 +152,7 @@ size_t Resources::CachedCount() {
 
 std::optional<std::string> Resources::NameOf(const Object* asset) {
     if (!asset) return std::nullopt;
-    for (const auto& [type, entries] : GetState().cache) {
+    for (const auto& [type, entries] : ReadState().cache) {
         for (const auto& [name, object] : entries) {
             if (object.Get() == asset) return name;
         }
@@ -159,7 +170,7 @@ std::optional<std::filesystem::path> Resources::ResourcePath(std::string_view wh
     }
     std::string file(name);
     file += extension;
-    return GetState().root / "resources" / file;
+    return ReadState().root / "resources" / file;
 }
 
 std::optional<std::string> Resources::ReadFile(const std::filesystem::path& path) {

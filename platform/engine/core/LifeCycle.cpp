@@ -1,5 +1,7 @@
 #include "engine/core/LifeCycle.h"
 
+#include "engine/core/AwakeBookkeeping.h"
+
 #include <algorithm>
 
 #include "engine/core/SafeCall.h"
@@ -50,6 +52,10 @@ void LifeCycle::Reconcile(Component& c) {
     Handle h = c.GetHandle();
     if (!c.awoken_ && go.activeInHierarchy_ && !c.destroying_) {
         c.awoken_ = true;
+        if (auto* keeper = dynamic_cast<AwakeBookkeeping*>(&c)) {
+            SafeCall([&] { keeper->BeforeAwake(); });
+            if (!Alive(h)) return;
+        }
         SafeCall([&] { c.Awake(); });
         if (!Alive(h)) return;
     }

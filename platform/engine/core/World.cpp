@@ -4,7 +4,9 @@
 
 #include "engine/core/SafeCall.h"
 #include "engine/core/Transform.h"
+#include "engine/core/WorldStatics.h"
 #include "engine/log/Debug.h"
+#include "engine/log/LogSinks.h"
 
 namespace engine {
 
@@ -27,7 +29,14 @@ World::World(WorldSettings settings) : settings_(std::move(settings)) {
     Time::Reset(clock);
     previous_ = currentWorld;
     currentWorld = this;
+    // The log's sinks are the first service, so they outlive every other.
+    AddService(std::make_unique<LogSinks>());
+    logrouting::SetSinkSource([]() -> LogSinks* {
+        World* world = World::Current();
+        return world ? world->GetService<LogSinks>() : nullptr;
+    });
     RegisterEngineCoreTypes(types_);
+    WorldStatics::RunResets();
     persistentScene_ = nextSceneHandle_++;
     scenes_.push_back({persistentScene_, "DontDestroyOnLoad", -1});
     activeScene_ = CreateScene("Untitled").handle();
@@ -52,7 +61,12 @@ World::~World() {
     }
     for (auto& phase : hooks_) phase.clear();
     stopListeners_.clear();
-    while (!services_.empty()) services_.pop_back();
+    // A service's destructor may still reach the services below it.
+    while (!services_.empty()) {
+        Service last = std::move(services_.back());
+        services_.pop_back();
+        last.instance.reset();
+    }
     // Worlds normally end in reverse order of making; one that ends out of
     // turn must not hand "current" back to a world that is already gone.
     if (currentWorld == this) currentWorld = previous_;

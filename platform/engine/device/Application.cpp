@@ -5,11 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "engine/device/DeviceSettings.h"
-#include "engine/device/PlatformBridge.h"
-#include "engine/device/Screen.h"
-#include "engine/device/SystemInfo.h"
 #include "engine/device/UrlOpener.h"
+#include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -39,15 +36,19 @@ struct ApplicationState {
     LifecycleListenerId nextListenerId = 1;
 };
 
-ApplicationState& State() {
-    static ApplicationState state;
-    return state;
+ApplicationState* State() {
+    return CurrentService<ApplicationState>("Application");
+}
+
+// Reads answer from the defaults when no world is current.
+const ApplicationState& Read() {
+    return CurrentServiceOrDefaults<ApplicationState>("Application");
 }
 
 // $<variable>/<product> when the variable holds an absolute path, else
 // ~/<fallback>/<product>, as the XDG base-directory rules ask.
 std::string XdgFolder(const char* variable, const char* fallback) {
-    const std::string& product = State().productName;
+    const std::string& product = Read().productName;
     const char* base = std::getenv(variable);
     if (base && base[0] == '/') return std::string(base) + "/" + product;
     const char* home = std::getenv("HOME");
@@ -80,98 +81,98 @@ std::string WithoutTrailingSlash(std::string path) {
 }  // namespace
 
 const std::string& Application::productName() {
-    return State().productName;
+    return Read().productName;
 }
 void Application::SetProductName(std::string name) {
-    State().productName = std::move(name);
+    if (ApplicationState* s = State()) s->productName = std::move(name);
 }
 const std::string& Application::identifier() {
-    return State().identifier;
+    return Read().identifier;
 }
 void Application::SetIdentifier(std::string identifier) {
-    State().identifier = std::move(identifier);
+    if (ApplicationState* s = State()) s->identifier = std::move(identifier);
 }
 const std::string& Application::version() {
-    return State().version;
+    return Read().version;
 }
 void Application::SetVersion(std::string version) {
-    State().version = std::move(version);
+    if (ApplicationState* s = State()) s->version = std::move(version);
 }
 
 RuntimePlatform Application::platform() {
-    return State().platform;
+    return Read().platform;
 }
 void Application::SetPlatform(RuntimePlatform platform) {
-    State().platform = platform;
+    if (ApplicationState* s = State()) s->platform = platform;
 }
 bool Application::isEditor() {
-    RuntimePlatform p = State().platform;
+    RuntimePlatform p = Read().platform;
     return p == RuntimePlatform::OSXEditor || p == RuntimePlatform::WindowsEditor ||
            p == RuntimePlatform::LinuxEditor;
 }
 bool Application::isMobilePlatform() {
-    RuntimePlatform p = State().platform;
+    RuntimePlatform p = Read().platform;
     return p == RuntimePlatform::Android || p == RuntimePlatform::IPhonePlayer;
 }
 SystemLanguage Application::systemLanguage() {
-    return State().language;
+    return Read().language;
 }
 void Application::SetSystemLanguage(SystemLanguage language) {
-    State().language = language;
+    if (ApplicationState* s = State()) s->language = language;
 }
 NetworkReachability Application::internetReachability() {
-    return State().reachability;
+    return Read().reachability;
 }
 void Application::SetInternetReachability(NetworkReachability reachability) {
-    State().reachability = reachability;
+    if (ApplicationState* s = State()) s->reachability = reachability;
 }
 
 std::string Application::persistentDataPath() {
-    const std::string& set = State().persistentDataPath;
+    const std::string& set = Read().persistentDataPath;
     return set.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : set;
 }
 void Application::SetPersistentDataPath(std::string path) {
-    State().persistentDataPath = WithoutTrailingSlash(std::move(path));
+    if (ApplicationState* s = State()) s->persistentDataPath = WithoutTrailingSlash(std::move(path));
 }
 std::string Application::temporaryCachePath() {
-    const std::string& set = State().temporaryCachePath;
+    const std::string& set = Read().temporaryCachePath;
     return set.empty() ? XdgFolder("XDG_CACHE_HOME", ".cache") : set;
 }
 void Application::SetTemporaryCachePath(std::string path) {
-    State().temporaryCachePath = WithoutTrailingSlash(std::move(path));
+    if (ApplicationState* s = State()) s->temporaryCachePath = WithoutTrailingSlash(std::move(path));
 }
 const std::string& Application::dataPath() {
-    return State().dataPath;
+    return Read().dataPath;
 }
 void Application::SetDataPath(std::string path) {
-    State().dataPath = WithoutTrailingSlash(std::move(path));
+    if (ApplicationState* s = State()) s->dataPath = WithoutTrailingSlash(std::move(path));
 }
 std::string Application::streamingAssetsPath() {
-    const std::string& set = State().streamingAssetsPath;
-    return set.empty() ? State().dataPath + "/StreamingAssets" : set;
+    const std::string& set = Read().streamingAssetsPath;
+    return set.empty() ? Read().dataPath + "/StreamingAssets" : set;
 }
 void Application::SetStreamingAssetsPath(std::string path) {
-    State().streamingAssetsPath = WithoutTrailingSlash(std::move(path));
+    if (ApplicationState* s = State()) s->streamingAssetsPath = WithoutTrailingSlash(std::move(path));
 }
 
 bool Application::isPlaying() {
-    return State().playing;
+    return Read().playing;
 }
 void Application::SetIsPlaying(bool playing) {
-    State().playing = playing;
+    if (ApplicationState* s = State()) s->playing = playing;
 }
 bool Application::isFocused() {
-    return State().focused;
+    return Read().focused;
 }
 bool Application::isPaused() {
-    return State().paused;
+    return Read().paused;
 }
 
 int Application::targetFrameRate() {
-    return State().targetFrameRate;
+    return Read().targetFrameRate;
 }
 void Application::SetTargetFrameRate(int framesPerSecond) {
-    State().targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
+    if (ApplicationState* s = State()) s->targetFrameRate = framesPerSecond > 0 ? framesPerSecond : -1;
 }
 
 bool Application::OpenURL(std::string_view url) {
@@ -180,47 +181,48 @@ bool Application::OpenURL(std::string_view url) {
         Debug::LogWarning("OpenURL refused \"" + Printable(url) + "\": " + reason);
         return false;
     }
-    ApplicationState& s = State();
-    s.openedUrls.emplace_back(url);
-    if (s.desktopHandoff) UrlOpener::HandToDesktop(s.openedUrls.back());
+    ApplicationState* s = State();
+    if (!s) return false;
+    s->openedUrls.emplace_back(url);
+    if (s->desktopHandoff) UrlOpener::HandToDesktop(s->openedUrls.back());
     return true;
 }
 const std::vector<std::string>& Application::OpenedUrls() {
-    return State().openedUrls;
+    return Read().openedUrls;
 }
 void Application::ClearOpenedUrls() {
-    State().openedUrls.clear();
+    if (ApplicationState* s = State()) s->openedUrls.clear();
 }
 void Application::SetDesktopUrlHandoff(bool enabled) {
-    State().desktopHandoff = enabled;
+    if (ApplicationState* s = State()) s->desktopHandoff = enabled;
 }
 
 void Application::Quit() {
-    State().quitRequested = true;
+    if (ApplicationState* s = State()) s->quitRequested = true;
 }
 bool Application::quitRequested() {
-    return State().quitRequested;
+    return Read().quitRequested;
 }
 
 LifecycleListenerId Application::AddLifecycleListener(LifecycleListener listener) {
-    ApplicationState& s = State();
-    if (!listener) return 0;
-    LifecycleListenerId id = s.nextListenerId++;
-    s.listeners.emplace(id, std::make_shared<LifecycleListener>(std::move(listener)));
+    ApplicationState* s = State();
+    if (!s || !listener) return 0;
+    LifecycleListenerId id = s->nextListenerId++;
+    s->listeners.emplace(id, std::make_shared<LifecycleListener>(std::move(listener)));
     return id;
 }
 
 void Application::RemoveLifecycleListener(LifecycleListenerId id) {
-    State().listeners.erase(id);
+    if (ApplicationState* s = State()) s->listeners.erase(id);
 }
 
 void Application::RaisePause(bool paused) {
-    State().paused = paused;
+    if (ApplicationState* s = State()) s->paused = paused;
     Dispatch({LifecycleEventType::Pause, paused});
 }
 
 void Application::RaiseFocus(bool focused) {
-    State().focused = focused;
+    if (ApplicationState* s = State()) s->focused = focused;
     Dispatch({LifecycleEventType::Focus, focused});
 }
 
@@ -231,23 +233,17 @@ void Application::RaiseQuit() {
 void Application::Dispatch(const LifecycleEvent& event) {
     // Walk the ids present when the event started; look each up again so a
     // listener removed by an earlier one is skipped.
+    ApplicationState* s = State();
+    if (!s) return;
     std::vector<LifecycleListenerId> ids;
-    ids.reserve(State().listeners.size());
-    for (const auto& entry : State().listeners) ids.push_back(entry.first);
+    ids.reserve(s->listeners.size());
+    for (const auto& entry : s->listeners) ids.push_back(entry.first);
     for (LifecycleListenerId id : ids) {
-        auto it = State().listeners.find(id);
-        if (it == State().listeners.end()) continue;
+        auto it = s->listeners.find(id);
+        if (it == s->listeners.end()) continue;
         std::shared_ptr<LifecycleListener> listener = it->second;
         (*listener)(event);
     }
-}
-
-void Application::ResetForTests() {
-    State() = ApplicationState{};
-    Screen::Reset();
-    SystemInfo::Reset();
-    PlatformBridge::Reset();
-    DeviceSettings{}.Apply();
 }
 
 }  // namespace engine

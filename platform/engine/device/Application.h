@@ -4,7 +4,8 @@
 // wish and the quit request, plus the pause, focus and quit events. The
 // facts are settable so the app, the device settings and tests decide them;
 // the events are raised by the app loop (or a test) and delivered to
-// registered listeners. Main thread only.
+// registered listeners. Every fact and listener belongs to the current
+// world (a new world starts from the defaults). Main thread only.
 
 #include <cstdint>
 #include <functional>
@@ -97,10 +98,6 @@ public:
     static void RaisePause(bool paused);
     static void RaiseFocus(bool focused);
     static void RaiseQuit();
-
-    // Restores every device fact (Application, Screen, SystemInfo, the
-    // platform bridge) to its default and drops all listeners and records.
-    static void ResetForTests();
 
 private:
     static void Dispatch(const LifecycleEvent& event);

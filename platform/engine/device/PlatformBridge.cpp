@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/WorldService.h"
 #include "engine/device/Application.h"
 
 namespace engine {
@@ -13,9 +14,13 @@ struct BridgeState {
     std::vector<std::string> packages;
 };
 
-BridgeState& State() {
-    static BridgeState state;
-    return state;
+BridgeState* State() {
+    return CurrentService<BridgeState>("PlatformBridge");
+}
+
+// Reads answer from the defaults when no world is current.
+const BridgeState& Read() {
+    return CurrentServiceOrDefaults<BridgeState>("PlatformBridge");
 }
 
 void RequireAndroid() {
@@ -29,41 +34,41 @@ void RequireAndroid() {
 
 std::string PlatformBridge::GetLocationZoneName() {
     RequireAndroid();
-    if (!State().helperAvailable) throw PlatformBridgeError("the location helper class is missing");
-    return State().zone;
+    if (!Read().helperAvailable) throw PlatformBridgeError("the location helper class is missing");
+    return Read().zone;
 }
 
 bool PlatformBridge::HasLaunchIntentForPackage(std::string_view packageName) {
     RequireAndroid();
-    const auto& packages = State().packages;
+    const auto& packages = Read().packages;
     return !packageName.empty() &&
            std::find(packages.begin(), packages.end(), packageName) != packages.end();
 }
 
 void PlatformBridge::SetLocationZone(std::string zone) {
-    State().zone = std::move(zone);
+    if (BridgeState* s = State()) s->zone = std::move(zone);
 }
 void PlatformBridge::SetLocationHelperAvailable(bool available) {
-    State().helperAvailable = available;
+    if (BridgeState* s = State()) s->helperAvailable = available;
 }
 void PlatformBridge::SetInstalledPackages(std::vector<std::string> packages) {
-    State().packages = std::move(packages);
+    if (BridgeState* s = State()) s->packages = std::move(packages);
 }
 void PlatformBridge::AddInstalledPackage(std::string packageName) {
-    auto& packages = State().packages;
+    BridgeState* s = State();
+    if (!s) return;
+    auto& packages = s->packages;
     if (std::find(packages.begin(), packages.end(), packageName) == packages.end())
         packages.push_back(std::move(packageName));
 }
 void PlatformBridge::RemoveInstalledPackage(std::string_view packageName) {
-    auto& packages = State().packages;
+    BridgeState* s = State();
+    if (!s) return;
+    auto& packages = s->packages;
     packages.erase(std::remove(packages.begin(), packages.end(), packageName), packages.end());
 }
 const std::vector<std::string>& PlatformBridge::InstalledPackages() {
-    return State().packages;
-}
-
-void PlatformBridge::Reset() {
-    State() = BridgeState{};
+    return Read().packages;
 }
 
 }  // namespace engine

@@ -33,8 +33,6 @@ public:
     static void AddInstalledPackage(std::string packageName);
     static void RemoveInstalledPackage(std::string_view packageName);
     static const std::vector<std::string>& InstalledPackages();
-
-    static void Reset();
 };
 
 }  // namespace engine

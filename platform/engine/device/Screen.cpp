@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -23,9 +24,13 @@ struct ScreenState {
     bool supportsUpsideDown = true;
 };
 
-ScreenState& State() {
-    static ScreenState state;
-    return state;
+ScreenState* State() {
+    return CurrentService<ScreenState>("Screen");
+}
+
+// Reads answer from the defaults when no world is current.
+const ScreenState& Read() {
+    return CurrentServiceOrDefaults<ScreenState>("Screen");
 }
 
 bool IsLandscape(ScreenOrientation o) {
@@ -50,41 +55,43 @@ bool Permitted(const ScreenState& s, ScreenOrientation o) {
 }  // namespace
 
 int Screen::width() {
-    return State().width;
+    return Read().width;
 }
 int Screen::height() {
-    return State().height;
+    return Read().height;
 }
 
 void Screen::SetResolution(int width, int height) {
     if (width < 1 || height < 1) {
         Debug::LogError("Screen resolution " + std::to_string(width) + "x" +
                         std::to_string(height) + " refused; keeping " +
-                        std::to_string(State().width) + "x" + std::to_string(State().height));
+                        std::to_string(Read().width) + "x" + std::to_string(Read().height));
         return;
     }
-    State().width = width;
-    State().height = height;
+    if (ScreenState* s = State()) {
+        s->width = width;
+        s->height = height;
+    }
 }
 
 float Screen::dpi() {
-    return State().dpi;
+    return Read().dpi;
 }
 void Screen::SetDpi(float dpi) {
-    if (dpi > 0) State().dpi = dpi;
+    if (ScreenState* s = State(); s && dpi > 0) s->dpi = dpi;
 }
 
 ScreenOrientation Screen::orientation() {
-    return State().shown;
+    return Read().shown;
 }
 ScreenOrientation Screen::requestedOrientation() {
-    return State().requested;
+    return Read().requested;
 }
 
 void Screen::SetOrientation(ScreenOrientation orientation) {
-    ScreenState& s = State();
-    if (orientation == ScreenOrientation::Unknown) return;
-    s.requested = orientation;
+    ScreenState* s = State();
+    if (!s || orientation == ScreenOrientation::Unknown) return;
+    s->requested = orientation;
     if (orientation == ScreenOrientation::AutoRotation)
         FollowDevice();
     else
@@ -92,17 +99,18 @@ void Screen::SetOrientation(ScreenOrientation orientation) {
 }
 
 void Screen::Show(ScreenOrientation orientation) {
-    ScreenState& s = State();
-    if (orientation == ScreenOrientation::PortraitUpsideDown && !s.supportsUpsideDown)
+    ScreenState* s = State();
+    if (!s) return;
+    if (orientation == ScreenOrientation::PortraitUpsideDown && !s->supportsUpsideDown)
         orientation = ScreenOrientation::Portrait;
-    s.shown = orientation;
+    s->shown = orientation;
     // The panel does not change, only which side is up.
-    bool wide = s.width > s.height;
-    if (wide != IsLandscape(orientation) && s.width != s.height) std::swap(s.width, s.height);
+    bool wide = s->width > s->height;
+    if (wide != IsLandscape(orientation) && s->width != s->height) std::swap(s->width, s->height);
 }
 
 void Screen::FollowDevice() {
-    ScreenState& s = State();
+    const ScreenState& s = Read();
     if (s.requested != ScreenOrientation::AutoRotation) return;
     int device = static_cast<int>(s.device);
     // Face up, face down and undetermined keep whatever the screen shows.
@@ -114,60 +122,56 @@ void Screen::FollowDevice() {
 }
 
 bool Screen::autorotateToPortrait() {
-    return State().portrait;
+    return Read().portrait;
 }
 bool Screen::autorotateToPortraitUpsideDown() {
-    return State().portraitUpsideDown;
+    return Read().portraitUpsideDown;
 }
 bool Screen::autorotateToLandscapeLeft() {
-    return State().landscapeLeft;
+    return Read().landscapeLeft;
 }
 bool Screen::autorotateToLandscapeRight() {
-    return State().landscapeRight;
+    return Read().landscapeRight;
 }
 void Screen::SetAutorotateToPortrait(bool allowed) {
-    State().portrait = allowed;
+    if (ScreenState* s = State()) s->portrait = allowed;
     FollowDevice();
 }
 void Screen::SetAutorotateToPortraitUpsideDown(bool allowed) {
-    State().portraitUpsideDown = allowed;
+    if (ScreenState* s = State()) s->portraitUpsideDown = allowed;
     FollowDevice();
 }
 void Screen::SetAutorotateToLandscapeLeft(bool allowed) {
-    State().landscapeLeft = allowed;
+    if (ScreenState* s = State()) s->landscapeLeft = allowed;
     FollowDevice();
 }
 void Screen::SetAutorotateToLandscapeRight(bool allowed) {
-    State().landscapeRight = allowed;
+    if (ScreenState* s = State()) s->landscapeRight = allowed;
     FollowDevice();
 }
 
 int Screen::sleepTimeout() {
-    return State().sleepTimeout;
+    return Read().sleepTimeout;
 }
 void Screen::SetSleepTimeout(int timeout) {
-    State().sleepTimeout = timeout;
+    if (ScreenState* s = State()) s->sleepTimeout = timeout;
 }
 
 DeviceOrientation Screen::deviceOrientation() {
-    return State().device;
+    return Read().device;
 }
 void Screen::SetDeviceOrientation(DeviceOrientation orientation) {
-    State().device = orientation;
+    if (ScreenState* s = State()) s->device = orientation;
     FollowDevice();
 }
 
 bool Screen::supportsPortraitUpsideDown() {
-    return State().supportsUpsideDown;
+    return Read().supportsUpsideDown;
 }
 void Screen::SetSupportsPortraitUpsideDown(bool supported) {
-    State().supportsUpsideDown = supported;
-    if (!supported && State().shown == ScreenOrientation::PortraitUpsideDown)
+    if (ScreenState* s = State()) s->supportsUpsideDown = supported;
+    if (!supported && Read().shown == ScreenOrientation::PortraitUpsideDown)
         Show(ScreenOrientation::Portrait);
-}
-
-void Screen::Reset() {
-    State() = ScreenState{};
 }
 
 }  // namespace engine

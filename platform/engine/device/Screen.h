@@ -54,9 +54,6 @@ public:
     static bool supportsPortraitUpsideDown();
     static void SetSupportsPortraitUpsideDown(bool supported);
 
-    // Back to the defaults above.
-    static void Reset();
-
 private:
     static void FollowDevice();
     static void Show(ScreenOrientation orientation);

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "engine/device/Application.h"
+#include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
@@ -25,9 +26,13 @@ struct SystemInfoState {
     std::string decimalSeparator = ".";
 };
 
-SystemInfoState& State() {
-    static SystemInfoState state;
-    return state;
+SystemInfoState* State() {
+    return CurrentService<SystemInfoState>("SystemInfo");
+}
+
+// Reads answer from the defaults when no world is current.
+const SystemInfoState& Read() {
+    return CurrentServiceOrDefaults<SystemInfoState>("SystemInfo");
 }
 
 bool IsIdentifier(const std::string& text) {
@@ -78,7 +83,9 @@ utsname Host() {
 }  // namespace
 
 std::string SystemInfo::deviceUniqueIdentifier() {
-    SystemInfoState& s = State();
+    SystemInfoState* state = State();
+    if (!state) return {};
+    SystemInfoState& s = *state;
     if (!s.identifier.empty()) return s.identifier;
     std::string folder = Application::persistentDataPath();
     if (!s.remembered.empty() && s.rememberedFor == folder) return s.remembered;
@@ -101,41 +108,38 @@ std::string SystemInfo::deviceUniqueIdentifier() {
 }
 
 void SystemInfo::SetDeviceUniqueIdentifier(std::string identifier) {
-    State().identifier = std::move(identifier);
+    if (SystemInfoState* s = State()) s->identifier = std::move(identifier);
 }
 
 std::string SystemInfo::deviceModel() {
-    if (!State().model.empty()) return State().model;
+    if (!Read().model.empty()) return Read().model;
     return std::string("PC (") + Host().machine + ")";
 }
 void SystemInfo::SetDeviceModel(std::string model) {
-    State().model = std::move(model);
+    if (SystemInfoState* s = State()) s->model = std::move(model);
 }
 
 std::string SystemInfo::deviceName() {
-    if (!State().name.empty()) return State().name;
+    if (!Read().name.empty()) return Read().name;
     return Host().nodename;
 }
 void SystemInfo::SetDeviceName(std::string name) {
-    State().name = std::move(name);
+    if (SystemInfoState* s = State()) s->name = std::move(name);
 }
 
 std::string SystemInfo::operatingSystem() {
-    if (!State().system.empty()) return State().system;
+    if (!Read().system.empty()) return Read().system;
     utsname host = Host();
     return std::string(host.sysname) + " " + host.release;
 }
 void SystemInfo::SetOperatingSystem(std::string system) {
-    State().system = std::move(system);
+    if (SystemInfoState* s = State()) s->system = std::move(system);
 }
 
-const std::string& SystemInfo::decimalSeparator() { return State().decimalSeparator; }
+const std::string& SystemInfo::decimalSeparator() { return Read().decimalSeparator; }
 void SystemInfo::SetDecimalSeparator(std::string separator) {
-    State().decimalSeparator = separator.empty() ? std::string(".") : std::move(separator);
-}
-
-void SystemInfo::Reset() {
-    State() = SystemInfoState{};
+    if (SystemInfoState* s = State())
+        s->decimalSeparator = separator.empty() ? std::string(".") : std::move(separator);
 }
 
 }  // namespace engine

@@ -27,9 +27,6 @@ public:
     // What the device writes between the 4 and the 5 of 4.5; "." unless set.
     static const std::string& decimalSeparator();
     static void SetDecimalSeparator(std::string separator);
-
-    // Forgets every set value and the identifier read this run.
-    static void Reset();
 };
 
 }  // namespace engine

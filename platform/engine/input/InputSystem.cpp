@@ -203,44 +203,33 @@ float InputSystem::GetAxisRaw(std::string_view name) {
     return best;
 }
 
-bool InputSystem::GetButton(std::string_view name) {
+bool InputSystem::ButtonState(std::string_view name, bool& now, bool& before) {
     const std::vector<size_t>* found = Find(name);
     if (!found) {
         Debug::LogError("Input Button " + std::string(name) + " is not setup.");
         return false;
     }
+    now = before = false;
     for (size_t i : *found) {
-        if (Held(axes_[i], keys_)) return true;
+        now = now || Held(axes_[i], keys_);
+        before = before || Held(axes_[i], previousKeys_);
     }
-    return false;
+    return true;
+}
+
+bool InputSystem::GetButton(std::string_view name) {
+    bool now = false, before = false;
+    return ButtonState(name, now, before) && now;
 }
 
 bool InputSystem::GetButtonDown(std::string_view name) {
-    const std::vector<size_t>* found = Find(name);
-    if (!found) {
-        Debug::LogError("Input Button " + std::string(name) + " is not setup.");
-        return false;
-    }
     bool now = false, before = false;
-    for (size_t i : *found) {
-        now = now || Held(axes_[i], keys_);
-        before = before || Held(axes_[i], previousKeys_);
-    }
-    return now && !before;
+    return ButtonState(name, now, before) && now && !before;
 }
 
 bool InputSystem::GetButtonUp(std::string_view name) {
-    const std::vector<size_t>* found = Find(name);
-    if (!found) {
-        Debug::LogError("Input Button " + std::string(name) + " is not setup.");
-        return false;
-    }
     bool now = false, before = false;
-    for (size_t i : *found) {
-        now = now || Held(axes_[i], keys_);
-        before = before || Held(axes_[i], previousKeys_);
-    }
-    return !now && before;
+    return ButtonState(name, now, before) && !now && before;
 }
 
 }  // namespace engine

@@ -84,6 +84,10 @@ private:
     void UpdateAxes(float dt);
     float RawValue(const InputAxisSettings& axis) const;
     bool Held(const InputAxisSettings& axis, const std::bitset<kKeyCodeCount>& keys) const;
+    // Whether any axis of the button is held this frame (`now`) and was in
+    // the last (`before`); false, with the logged error, for an unknown
+    // button. The three button queries read their edges from here.
+    bool ButtonState(std::string_view name, bool& now, bool& before);
     void DeriveTouches(float dt);
 
     World& world_;

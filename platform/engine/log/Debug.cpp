@@ -1,19 +1,17 @@
 #include "engine/log/Debug.h"
 
+#include "engine/log/LogSinks.h"
+
 #include <algorithm>
 #include <cstdio>
 
 namespace engine {
 namespace {
 
-struct LogState {
-    std::vector<LogSink*> sinks;
-    bool console = true;
-};
+logrouting::SinkSource sinkSource = nullptr;
 
-LogState& State() {
-    static LogState state;
-    return state;
+LogSinks* Sinks() {
+    return sinkSource ? sinkSource() : nullptr;
 }
 
 const char* Prefix(LogType type) {
@@ -35,32 +33,38 @@ void Debug::LogException(const std::exception& e) { Write(LogType::Exception, e.
 void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
 
 void Debug::Write(LogType type, std::string_view message) {
-    LogState& state = State();
-    if (state.console) {
+    LogSinks* sinks = Sinks();
+    if (!sinks || sinks->console) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(message.size()),
                      message.data());
     }
-    if (state.sinks.empty()) return;
+    if (!sinks || sinks->sinks.empty()) return;
     LogEntry entry{type, std::string(message)};
     // A sink may remove itself while it writes; walk a copy.
-    std::vector<LogSink*> sinks = state.sinks;
-    for (LogSink* sink : sinks) {
-        if (std::find(state.sinks.begin(), state.sinks.end(), sink) != state.sinks.end())
+    std::vector<LogSink*> copy = sinks->sinks;
+    for (LogSink* sink : copy) {
+        if (std::find(sinks->sinks.begin(), sinks->sinks.end(), sink) != sinks->sinks.end())
             sink->Write(entry);
     }
 }
 
 void Debug::AddSink(LogSink* sink) {
-    if (sink) State().sinks.push_back(sink);
+    if (LogSinks* sinks = Sinks(); sinks && sink) sinks->sinks.push_back(sink);
 }
 
 void Debug::RemoveSink(LogSink* sink) {
-    auto& sinks = State().sinks;
-    sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
+    if (LogSinks* sinks = Sinks()) std::erase(sinks->sinks, sink);
 }
 
-void Debug::SetConsoleEnabled(bool enabled) { State().console = enabled; }
-bool Debug::ConsoleEnabled() { return State().console; }
+void Debug::SetConsoleEnabled(bool enabled) {
+    if (LogSinks* sinks = Sinks()) sinks->console = enabled;
+}
+bool Debug::ConsoleEnabled() {
+    LogSinks* sinks = Sinks();
+    return !sinks || sinks->console;
+}
+
+void logrouting::SetSinkSource(SinkSource source) { sinkSource = source; }
 
 CapturedLog::CapturedLog() { Debug::AddSink(this); }
 CapturedLog::~CapturedLog() { Debug::RemoveSink(this); }

@@ -2,20 +2,22 @@
 
 #include <memory>
 
+#include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
 
 namespace engine {
 namespace {
 
+// The world's preference store: opened by the engine services on the
+// world's data folder, closed when the world stops.
 struct PrefsState {
     std::unique_ptr<PreferenceStore> store;
     bool open = false;
     bool warned = false;
 };
 
-PrefsState& State() {
-    static PrefsState state;
-    return state;
+PrefsState* State() {
+    return CurrentService<PrefsState>("PlayerPrefs");
 }
 
 }  // namespace
@@ -25,38 +27,48 @@ void PlayerPrefs::Open(const std::string& dataDir) {
 }
 
 void PlayerPrefs::Open(const PreferenceStoreSettings& settings) {
-    PrefsState& state = State();
+    PrefsState* state = State();
+    if (!state) return;
     // Close first: the old store's connection must be gone before a store on
     // the same file opens, or both would write it.
-    state.store.reset();
-    state.store = std::make_unique<PreferenceStore>(settings);
-    state.open = true;
-    state.warned = false;
+    state->store.reset();
+    state->store = std::make_unique<PreferenceStore>(settings);
+    state->open = true;
+    state->warned = false;
 }
 
 void PlayerPrefs::Close() {
-    PrefsState& state = State();
-    state.store.reset();
-    state.open = false;
-    state.warned = false;
+    if (World::Current() == nullptr) return;  // nothing was open
+    PrefsState* state = State();
+    state->store.reset();
+    state->open = false;
+    state->warned = false;
 }
 
 bool PlayerPrefs::IsOpen() {
-    return State().open;
+    const PrefsState* state = State();
+    return state && state->open;
 }
 
 PreferenceStore& PlayerPrefs::Store() {
-    PrefsState& state = State();
-    if (!state.store) {
-        if (!state.warned) {
+    PrefsState* state = State();
+    if (!state) {
+        // Nothing to keep values in: a store of no keys, made afresh for
+        // each such call, so nothing written here is ever read back.
+        thread_local std::unique_ptr<PreferenceStore> nowhere;
+        nowhere = std::make_unique<PreferenceStore>();
+        return *nowhere;
+    }
+    if (!state->store) {
+        if (!state->warned) {
             Debug::LogWarning(
                 "PlayerPrefs used before a preference store was opened; values are kept in "
                 "memory only");
-            state.warned = true;
+            state->warned = true;
         }
-        state.store = std::make_unique<PreferenceStore>();
+        state->store = std::make_unique<PreferenceStore>();
     }
-    return *state.store;
+    return *state->store;
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int32_t value) {

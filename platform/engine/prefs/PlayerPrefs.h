@@ -1,8 +1,10 @@
 #pragma once
 // The static preference facade the game calls. It routes every call to the
-// one open PreferenceStore; the app opens it on the data folder at start.
-// Used before a store is open, it works from a memory-only store so nothing
-// crashes, and says so once in the log. Main thread only.
+// current world's PreferenceStore, which the engine services open on the
+// world's data folder. Used before a store is open, it works from a
+// memory-only store of that world and says so once in the log; with no
+// world current it logs an error and answers with the given defaults.
+// Main thread only.
 
 #include <cstdint>
 #include <string>
@@ -19,7 +21,7 @@ public:
     static void Open(const PreferenceStoreSettings& settings);
     static void Close();
     static bool IsOpen();
-    // The open store, or the memory-only stand-in when none is open.
+    // The world's open store, or its memory-only stand-in when none is open.
     static PreferenceStore& Store();
 
     static void SetInt(std::string_view key, int32_t value);

@@ -1,16 +1,20 @@
 #include "engine/scene/SceneManager.h"
 
+#include <memory>
+
 #include "engine/log/Debug.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace engine {
 namespace {
 
-// Listeners added while no World exists go nowhere, as their calls would.
+// Listeners added while no World exists go nowhere, as their calls would:
+// an event of no listeners, made afresh for each such call.
 template <class E>
 E& Orphan() {
-    static E event;
-    return event;
+    thread_local std::unique_ptr<E> nowhere;
+    nowhere = std::make_unique<E>();
+    return *nowhere;
 }
 
 World* CurrentWorld() {

@@ -3,18 +3,13 @@
 #include <cctype>
 
 #include "engine/ui/Text.h"
+#include "engine/text/CodePoints.h"
 
 namespace engine {
 
 namespace {
 
-size_t CodePoints(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
+using engine::text::CodePoints;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';

@@ -5,18 +5,13 @@
 
 #include "engine/math/ColorUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/text/CodePoints.h"
 
 namespace engine {
 
 namespace {
 
-size_t CodePoints(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
+using engine::text::CodePoints;
 
 // Byte length of the UTF-8 sequence starting with `c`.
 size_t SequenceLength(unsigned char c) {

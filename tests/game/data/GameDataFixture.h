@@ -14,8 +14,9 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/GDEDataExtensions.h"
 #include "gamedata/GameDataStore.h"
+#include "support/WorldFixture.h"
 
-class GameDataFixture : public ::testing::Test {
+class GameDataFixture : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         engine::Debug::SetConsoleEnabled(false);

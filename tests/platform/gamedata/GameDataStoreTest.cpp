@@ -8,6 +8,7 @@
 #include "gamedata/ClassName.h"
 #include "gamedata/DataDictionary.h"
 #include "gamedata/GameDataStore.h"
+#include "support/WorldFixture.h"
 
 using engine::PlayerPrefs;
 using gamedata::GameDataStore;
@@ -37,6 +38,7 @@ TEST(ClassName, SchemaComesFromTheSimpleClassName) {
 }
 
 TEST(DataDictionary, IndexesRecordsBySchemaInAssetOrder) {
+    testing_support::TestWorld world;
     engine::CapturedLog log;
     auto data = gamedata::DataDictionary::FromText(kProbeAsset);
     ASSERT_TRUE(data);
@@ -51,6 +53,7 @@ TEST(DataDictionary, IndexesRecordsBySchemaInAssetOrder) {
 }
 
 TEST(DataDictionary, LeavesOutMembersThatAreNotRecords) {
+    testing_support::TestWorld world;
     engine::CapturedLog log;
     auto data = gamedata::DataDictionary::FromText(
         R"({"a": 5, "b": {"size": 1}, "c": {"_gdeSchema": 7}, "": {"_gdeSchema": "Part"},
@@ -67,6 +70,7 @@ TEST(DataDictionary, LeavesOutMembersThatAreNotRecords) {
 
 TEST(DataDictionary, RefusesTextThatIsNotOneObject) {
     for (const char* text : {"", "{\"a\":", "[1, 2]", "\"text\""}) {
+        testing_support::TestWorld world;
         engine::CapturedLog log;
         EXPECT_FALSE(gamedata::DataDictionary::FromText(text)) << text;
         ASSERT_EQ(log.Lines().size(), 1u) << text;

@@ -12,6 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "gamedata/GameDataStore.h"
+#include "support/WorldFixture.h"
 
 inline constexpr const char* kProbeAsset = R"({
   "_gdeSchema_Probe": {"_gdeSchema": "Probe", "count": "int"},
@@ -25,7 +26,7 @@ inline constexpr const char* kProbeAsset = R"({
   "nodeB": {"_gdeSchema": "Node", "next": "nodeA"}
 })";
 
-class StoreFixture : public ::testing::Test {
+class StoreFixture : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         engine::Debug::SetConsoleEnabled(false);

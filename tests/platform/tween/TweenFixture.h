@@ -11,13 +11,14 @@
 #include "engine/core/Object.h"
 #include "engine/log/Debug.h"
 #include "tween/Tweening.h"
+#include "support/WorldFixture.h"
 
 namespace tween::testing {
 
 // Something to tween on: an engine object that can be destroyed at will.
 class Target : public engine::Object {};
 
-class TweenFixture : public ::testing::Test {
+class TweenFixture : public testing_support::WorldFixture {
 protected:
     TweenFixture() {
         engine::Debug::SetConsoleEnabled(false);

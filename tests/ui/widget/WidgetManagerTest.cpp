@@ -9,6 +9,7 @@
 #include "WidgetStackFixture.h"
 #include "ui/widget/CompositieWidget.h"
 #include "ui/widget/WidgetDatabase.h"
+#include "support/WorldFixture.h"
 
 namespace ui_test {
 namespace {
@@ -268,6 +269,7 @@ TEST_F(BadAssetsTest, WithoutADatabaseEveryLookupIsLogged) {
 }
 
 TEST(WidgetDatabaseTest, SortsByNameAndChecksIndexes) {
+    testing_support::TestWorld world;
     engine::CapturedLog log;
     WidgetDatabase db;
     for (WidgetName id : {TopBar, ShopPanle, SettingPanel, DailyPanel, LevelSelectPanel, None})

@@ -8,6 +8,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/log/Debug.h"
 #include "platform/engine/assets/TempAssets.h"
+#include "support/WorldFixture.h"
 
 namespace engine {
 namespace {
@@ -43,7 +44,7 @@ TEST(ResourceName, PrintableEscapesControlBytes) {
     EXPECT_EQ(ResourceName::Printable(std::string("a\0b\n", 4)), "a\\x00b\\x0A");
 }
 
-class ResourcesTest : public ::testing::Test {
+class ResourcesTest : public testing_support::WorldFixture {
 protected:
     ResourcesTest() : console_(Debug::ConsoleEnabled()) { Debug::SetConsoleEnabled(false); }
     ~ResourcesTest() override { Debug::SetConsoleEnabled(console_); }

@@ -145,7 +145,7 @@ TEST_F(ApplicationTest, DefaultsDescribeAnAndroidPhoneAndResetRestoresThem) {
     Application::Quit();
     Application::OpenURL("https://example.com");
     EXPECT_TRUE(Application::isEditor());
-    Application::ResetForTests();
+    testing_support::TestWorld next;
     EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
     EXPECT_EQ(Application::targetFrameRate(), -1);
     EXPECT_FALSE(Application::quitRequested());

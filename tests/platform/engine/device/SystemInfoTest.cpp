@@ -16,8 +16,11 @@ TEST_F(SystemInfoTest, IdentifierIsMadeOnceAndKeptInTheDataFolder) {
     EXPECT_EQ(folder.Read(SystemInfo::kIdentifierFileName), id + "\n");
 
     // A later run (nothing remembered) reads the same one back.
-    SystemInfo::Reset();
-    EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
+    {
+        testing_support::TestWorld later;
+        Application::SetPersistentDataPath(folder.path());
+        EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
+    }
 
     enginetest::TempFolder other;
     Application::SetPersistentDataPath(other.path());

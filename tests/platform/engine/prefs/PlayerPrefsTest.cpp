@@ -9,13 +9,14 @@
 
 #include "engine/log/Debug.h"
 #include "platform/engine/prefs/TempFolder.h"
+#include "support/WorldFixture.h"
 
 namespace engine {
 namespace {
 
 using enginetest::TempFolder;
 
-class PlayerPrefsTest : public ::testing::Test {
+class PlayerPrefsTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         Debug::SetConsoleEnabled(false);

@@ -13,6 +13,7 @@
 
 #include "engine/log/Debug.h"
 #include "platform/engine/prefs/TempFolder.h"
+#include "support/WorldFixture.h"
 
 namespace engine {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using enginetest::TempFolder;
 
-class PreferenceStoreTest : public ::testing::Test {
+class PreferenceStoreTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override { Debug::SetConsoleEnabled(false); }
     void TearDown() override { Debug::SetConsoleEnabled(true); }

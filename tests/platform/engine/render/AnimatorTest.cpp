@@ -109,6 +109,7 @@ TEST_F(AnimatorTest, TheIkPassLetsBehavioursSetGoals) {
 }
 
 TEST(AnimatorControllerTest, MalformedControllersAreRefusedWithAReason) {
+    testing_support::TestWorld world;
     engine::CapturedLog log;
     EXPECT_FALSE(engine::RuntimeAnimatorController::FromJson("[1]", "a"));
     EXPECT_FALSE(

@@ -23,7 +23,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected) {
 
 class CameraTest : public testing_support::WorldFixture {
 protected:
-    void SetUp() override { engine::Screen::Reset(); }  // 1280 x 720
+    // The fresh world's screen is 1280 x 720.
     Camera* MakeCamera(const Vector3& at, bool orthographic) {
         auto* go = engine::GameObject::Create("Camera");
         go->SetTag("MainCamera");

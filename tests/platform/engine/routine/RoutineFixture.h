@@ -15,6 +15,7 @@
 #include "engine/log/Debug.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
+#include "support/WorldFixture.h"
 
 namespace routine_test {
 
@@ -45,7 +46,7 @@ struct Guard {
     ~Guard() { *destroyed = true; }
 };
 
-class RoutineFixture : public ::testing::Test {
+class RoutineFixture : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         engine::Debug::SetConsoleEnabled(false);

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Debug.h"
+#include "support/WorldFixture.h"
 
 namespace engine {
 namespace {
 
-class BuildListTest : public ::testing::Test {
+class BuildListTest : public testing_support::WorldFixture {
 protected:
     BuildListTest() : console_(Debug::ConsoleEnabled()) { Debug::SetConsoleEnabled(false); }
     ~BuildListTest() override { Debug::SetConsoleEnabled(console_); }

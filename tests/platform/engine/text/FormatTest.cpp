@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/Debug.h"
+#include "support/WorldFixture.h"
 
 namespace engine::text {
 namespace {
@@ -29,6 +30,7 @@ TEST(Format, CompositeItems) {
 TEST(Format, BadItemsAreLoggedAndKept) {
     bool console = Debug::ConsoleEnabled();
     Debug::SetConsoleEnabled(false);
+    testing_support::TestWorld world;
     CapturedLog log;
     EXPECT_EQ(Format("{0} {2}", 1, 2), "1 {2}");
     EXPECT_EQ(Format("open {0", 1), "open {0");

@@ -22,11 +22,9 @@ using Events = std::vector<std::string>;
 class UiFixture : public testing_support::WorldFixture {
 public:
     UiFixture() {
-        engine::Screen::Reset();
         engine::Screen::SetResolution(1280, 720);
         engine::RegisterEngineUiTypes(world().types());
     }
-    ~UiFixture() override { engine::Screen::Reset(); }
 
     engine::Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
         engine::GameObject* go = engine::GameObject::Create<engine::RectTransform>(name);

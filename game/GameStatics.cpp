@@ -1,0 +1,33 @@
+#include "game/GameStatics.h"
+
+#include "engine/core/WorldStatics.h"
+#include "game/data/GDEDataExtensions.h"
+#include "game/flow/ChangeScene.h"
+#include "game/flow/Loading.h"
+#include "game/menus/SoundSetting.h"
+#include "game/shell/Main.h"
+#include "game/vehicle/VehicleController.h"
+
+// Defined here, beside their reset, so the reset is linked into every
+// program that uses one of them.
+SoundSetting::SharedState SoundSetting::shared_;
+engine::Ref<Main> Main::mainSington;
+bool GDEDataExtensions::initDataFlag = true;
+int VehicleController::index = 0;
+engine::Vector3 VehicleController::wheelPosition;
+engine::Quaternion VehicleController::wheelRotation;
+
+void GameStatics::Reset() {
+    SoundSetting::shared_ = {};
+    Main::mainSington = {};
+    GDEDataExtensions::initDataFlag = true;
+    VehicleController::index = 0;
+    VehicleController::wheelPosition = {};
+    VehicleController::wheelRotation = {};
+    ChangeScene::ResetStatics();
+    Loading::ResetStatics();
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = engine::WorldStatics::Register(&GameStatics::Reset);
+}
