@@ -1,14 +1,20 @@
 #include "audiomanager/AudioManagerSettings.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "engine/text/JsonInput.h"
 
 namespace audiomanager {
 namespace {
 
 using nlohmann::json;
+
+// More voices of one sound than any mix could hold.
+constexpr float kMaxVoices = 256.0f;
 
 float Number(const json& j, const char* key, float fallback) {
     auto it = j.find(key);
@@ -36,12 +42,13 @@ const json& List(const json& j, const char* key) {
 AudioManagerSettings AudioManagerSettings::FromJson(std::string_view text,
                                                     std::string_view origin) {
     AudioManagerSettings out;
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    std::optional<json> parsed = engine::JsonInput::Parse(text);
+    if (!parsed || !parsed->is_object()) {
         engine::Debug::LogError("Audio set-up " + std::string(origin) +
                                 " is not a JSON object; no sounds are set up.");
         return out;
     }
+    const json& root = *parsed;
     auto skip = [&](const char* what) {
         engine::Debug::LogError("Audio set-up " + std::string(origin) + ": a " + what +
                                 " without a name is skipped.");
@@ -63,7 +70,8 @@ AudioManagerSettings AudioManagerSettings::FromJson(std::string_view text,
         group.volume = Number(g, "volume", 1.0f);
         group.bus = Text(g, "bus");
         group.loop = Flag(g, "loop", false);
-        group.voices = std::max(1, static_cast<int>(Number(g, "voices", 1.0f)));
+        // Cut before the cast: a float past int's range has no int value.
+        group.voices = static_cast<int>(std::clamp(Number(g, "voices", 1.0f), 1.0f, kMaxVoices));
         for (const json& v : List(g, "variations")) {
             if (!v.is_object()) continue;
             group.variations.push_back(

@@ -1,15 +1,16 @@
 #pragma once
 // JSON text in and out without exceptions: parsing reports malformed text
 // as an error message, mapping reads text straight into mapped types, and
-// writing produces members in declaration order. Nesting deeper than
-// kMaxDepth is refused before parsing, so hostile input cannot exhaust the
-// stack of whatever walks the parsed tree later.
+// writing produces members in declaration order. Parsing is the engine's
+// JsonInput: nesting deeper than kMaxDepth and bytes after the document are
+// refused, and ordered objects parse in linear time.
 
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/text/JsonInput.h"
 #include "json/FieldMap.h"
 #include "json/ReadContext.h"
 #include "json/ValueConvert.h"
@@ -18,7 +19,7 @@ namespace jsonmap {
 
 class JsonText {
 public:
-    static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxDepth = engine::JsonInput::kMaxDepth;
 
     // The parsed value, or nothing with `error` (when given) describing why.
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string* error = nullptr);
@@ -47,9 +48,6 @@ public:
     }
     static std::string Dump(const nlohmann::ordered_json& value, int indent = -1);
     static std::string Dump(const nlohmann::json& value, int indent = -1);
-
-private:
-    static bool CheckDepth(std::string_view text, std::string* error);
 };
 
 }  // namespace jsonmap

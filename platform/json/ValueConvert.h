@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text/JsonInput.h"
 #include "json/Importers.h"
 #include "json/ReadContext.h"
 
@@ -122,10 +123,10 @@ bool ReadInteger(const J& j, V& out, ReadContext& ctx) {
         }
     } else if (j.is_number_float()) {
         // 3.0 is a fine integer; 3.5 and 1e30 are not.
+        // The exact check: V's maximum rounded to a double is 2^63 or 2^64
+        // for 64-bit types, which such a type does not hold.
         double value = j.template get<double>();
-        if (std::isfinite(value) && std::trunc(value) == value &&
-            value >= static_cast<double>(std::numeric_limits<V>::lowest()) &&
-            value <= static_cast<double>(std::numeric_limits<V>::max())) {
+        if (engine::JsonInput::WholeNumberFits<V>(value)) {
             out = static_cast<V>(value);
             return true;
         }
@@ -135,7 +136,7 @@ bool ReadInteger(const J& j, V& out, ReadContext& ctx) {
         ctx.Problem(KindMismatch("an integer", j));
         return false;
     }
-    ctx.Problem("number " + j.dump() + " is out of range");
+    ctx.Problem("number " + engine::JsonInput::Excerpt(j) + " is out of range");
     return false;
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "engine/text/JsonInput.h"
 #include "ui/util/ExtensityMethodLibrary/ExtensityMethod.h"
 
 using Velgora::Widget::WidgetName;
@@ -44,7 +46,8 @@ void WidgetDatabase::SortAlphabeticallyAtoZ() {
 std::unique_ptr<WidgetDatabase> WidgetDatabase::Parse(std::string_view text,
                                                       std::string_view source) {
     const std::string where(source);
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json doc =
+        engine::JsonInput::Parse(text).value_or(nlohmann::json::value_t::discarded);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("database") ||
         !doc["database"].is_array()) {
         engine::Debug::LogError("WidgetDatabase '" + where +
@@ -66,12 +69,15 @@ std::unique_ptr<WidgetDatabase> WidgetDatabase::Parse(std::string_view text,
         }
         WidgetData data;
         const nlohmann::json id = row.value("Id", nlohmann::json());
-        if (id.is_number_integer() && Velgora::Widget::IsWidgetName(id.get<int>())) {
+        const bool intId = id.is_number_unsigned() ? std::in_range<int>(id.get<uint64_t>())
+                                                   : id.is_number_integer() &&
+                                                         std::in_range<int>(id.get<int64_t>());
+        if (intId && Velgora::Widget::IsWidgetName(id.get<int>())) {
             data.Id = static_cast<WidgetName>(id.get<int>());
         } else if (id.is_string() && Velgora::Widget::WidgetNameFromString(id.get<std::string>())) {
             data.Id = *Velgora::Widget::WidgetNameFromString(id.get<std::string>());
         } else {
-            bad("unknown Id " + id.dump());
+            bad("unknown Id " + engine::JsonInput::Excerpt(id));
             continue;
         }
         const nlohmann::json path = row.value("perfabPath", nlohmann::json(""));

@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/text/JsonInput.h"
 
 namespace engine {
 
@@ -39,6 +40,11 @@ std::string Quote(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
+// A bad value as an error line quotes it: bounded, whatever its depth.
+std::string Show(const nlohmann::json& value) {
+    return JsonInput::Excerpt(value);
+}
+
 }  // namespace
 
 SceneReader::SceneReader(DocumentKind kind, std::string fileName)
@@ -54,11 +60,13 @@ void SceneReader::Error(const std::string& message) {
 }
 
 bool SceneReader::Parse(std::string_view text) {
-    document_ = nlohmann::json::parse(text, nullptr, false);
-    if (document_.is_discarded()) {
-        Error("not valid JSON");
+    std::string why;
+    auto parsed = JsonInput::Parse(text, &why);
+    if (!parsed) {
+        Error("not valid JSON: " + why);
         return false;
     }
+    document_ = std::move(*parsed);
     const char* expected =
         kind_ == DocumentKind::Scene ? "{\"objects\": [...]}" : "{\"root\": {...}}";
     bool fits = document_.is_object() &&
@@ -94,11 +102,11 @@ void SceneReader::RegisterId(const nlohmann::json& node, Object* object) {
     const nlohmann::json* id = Member(node, "id");
     if (!id || !object) return;
     if (!id->is_number_integer()) {
-        Error("id " + id->dump() + " of " + Quote(object->GetName()) + " is not an integer");
+        Error("id " + Show(*id) + " of " + Quote(object->GetName()) + " is not an integer");
         return;
     }
     if (!ids_.emplace(id->get<int64_t>(), Ref<Object>(object)).second) {
-        Error("id " + id->dump() + " is used twice; the second use on " + Quote(object->GetName()) +
+        Error("id " + Show(*id) + " is used twice; the second use on " + Quote(object->GetName()) +
               " is ignored");
     }
 }
@@ -116,7 +124,7 @@ void SceneReader::ApplyObjectMembers(const nlohmann::json& node, GameObject& go)
             layer->get<int64_t>() <= 31) {
             go.SetLayer(layer->get<int>());
         } else {
-            Error("layer " + layer->dump() + " of " + Quote(go.GetName()) + " is not 0..31");
+            Error("layer " + Show(*layer) + " of " + Quote(go.GetName()) + " is not 0..31");
         }
     }
     if (const auto* active = Member(node, "active")) {
@@ -131,7 +139,7 @@ void SceneReader::ApplyObjectMembers(const nlohmann::json& node, GameObject& go)
 
 GameObject* SceneReader::BuildObject(const nlohmann::json& node, Transform* parent) {
     if (!node.is_object()) {
-        Error("an object entry is not a JSON object: " + node.dump());
+        Error("an object entry is not a JSON object: " + Show(node));
         return nullptr;
     }
     if (node.contains("template")) return BuildFromTemplate(node, parent);
@@ -141,7 +149,7 @@ GameObject* SceneReader::BuildObject(const nlohmann::json& node, Transform* pare
         if (n->is_string()) {
             name = n->get<std::string>();
         } else {
-            Error("an object name is not a string: " + n->dump());
+            Error("an object name is not a string: " + Show(*n));
         }
     }
     const nlohmann::json* transformNode = Member(node, "transform");
@@ -157,7 +165,7 @@ GameObject* SceneReader::BuildObject(const nlohmann::json& node, Transform* pare
             if (info && info->traits && info->traits->isTransform && info->traits->make) {
                 transformType = info->traits;
             } else {
-                Error("unknown transform type " + type->dump() + " on " + Quote(name));
+                Error("unknown transform type " + Show(*type) + " on " + Quote(name));
             }
         }
     }
@@ -178,12 +186,12 @@ GameObject* SceneReader::BuildObject(const nlohmann::json& node, Transform* pare
 GameObject* SceneReader::BuildFromTemplate(const nlohmann::json& node, Transform* parent) {
     const nlohmann::json& templateName = node["template"];
     if (!templateName.is_string()) {
-        Error("template " + templateName.dump() + " is not a name");
+        Error("template " + Show(templateName) + " is not a name");
         return nullptr;
     }
     Ref<GameObject> original = Resources::Load<GameObject>(templateName.get<std::string>());
     if (!original) {
-        Error("template " + templateName.dump() + " could not be loaded");
+        Error("template " + Show(templateName) + " could not be loaded");
         return nullptr;
     }
     GameObject* go = Object::Instantiate(original.Get(), parent, false);
@@ -198,7 +206,7 @@ GameObject* SceneReader::BuildFromTemplate(const nlohmann::json& node, Transform
             const auto* type = Member(*transformNode, "type");
             if (type && (!type->is_string() ||
                          types_->TypeNameOf(*go->transform()) != type->get<std::string>())) {
-                Error("transform type " + type->dump() + " on " + Quote(name) +
+                Error("transform type " + Show(*type) + " on " + Quote(name) +
                       " differs from the template's; the template's is kept");
             }
             RegisterId(*transformNode, go->transform());
@@ -222,7 +230,7 @@ void SceneReader::BuildComponents(const nlohmann::json& node, GameObject& go, bo
     for (const auto& entry : *list) {
         const nlohmann::json* type = entry.is_object() ? Member(entry, "type") : nullptr;
         if (!type || !type->is_string()) {
-            Error("a component of " + Quote(go.GetName()) + " has no type: " + entry.dump());
+            Error("a component of " + Quote(go.GetName()) + " has no type: " + Show(entry));
             continue;
         }
         const std::string typeName = type->get<std::string>();
@@ -303,7 +311,7 @@ void SceneReader::ApplyComponentFields(const nlohmann::json& node, Component& co
             currentField_ = field->name + where;
             if (!field->fromJson(component, *it, &refs)) {
                 Error("field " + Quote(field->name) + where + " could not be read from " +
-                      it->dump());
+                      Show(*it));
             }
         }
     }
@@ -318,7 +326,7 @@ void SceneReader::ApplyComponentFields(const nlohmann::json& node, Component& co
             try {
                 transform->SetLocalEulerAngles(value.get<Vector3>());
             } catch (const nlohmann::json::exception&) {
-                Error("field " + Quote(key) + where + " could not be read from " + value.dump());
+                Error("field " + Quote(key) + where + " could not be read from " + Show(value));
             }
             continue;
         }
@@ -331,13 +339,13 @@ Object* SceneReader::ResolveRef(const nlohmann::json& value, const std::type_inf
         const nlohmann::json& id = value["ref"];
         auto it = id.is_number_integer() ? ids_.find(id.get<int64_t>()) : ids_.end();
         if (it == ids_.end() || !it->second) {
-            Error("field " + currentField_ + " refers to id " + id.dump() +
+            Error("field " + currentField_ + " refers to id " + Show(id) +
                   ", which no object of the file has");
             return nullptr;
         }
         Object* fit = FitTarget(it->second.Get(), targetType);
         if (!fit) {
-            Error("field " + currentField_ + " refers to id " + id.dump() + " (" +
+            Error("field " + currentField_ + " refers to id " + Show(id) + " (" +
                   Quote(it->second->GetName()) + "), which is not of the field's type");
         }
         return fit;
@@ -345,7 +353,7 @@ Object* SceneReader::ResolveRef(const nlohmann::json& value, const std::type_inf
     if (value.is_object() && value.size() == 1 && value.contains("asset")) {
         const nlohmann::json& name = value["asset"];
         if (!name.is_string()) {
-            Error("field " + currentField_ + " names asset " + name.dump() + ", not a name");
+            Error("field " + currentField_ + " names asset " + Show(name) + ", not a name");
             return nullptr;
         }
         const std::string assetName = name.get<std::string>();
@@ -363,7 +371,7 @@ Object* SceneReader::ResolveRef(const nlohmann::json& value, const std::type_inf
         return asset;
     }
     Error("field " + currentField_ + ": expected {\"ref\": id}, {\"asset\": name} or null, got " +
-          value.dump());
+          Show(value));
     return nullptr;
 }
 
@@ -397,15 +405,21 @@ std::vector<GameObject*> SceneReader::ActivateInto(Scene scene) {
     if (!world) return out;
     std::vector<Ref<GameObject>> roots = std::move(roots_);
     roots_.clear();
-    for (const Ref<GameObject>& root : roots) {
-        // Awake of one root may destroy a later one; the handle notices.
-        GameObject* go = root.Get();
+    // Every root leaves the shelf first, inactive, newest first so each
+    // leaves from the end of the shelf's children; then they go live in
+    // file order.
+    std::vector<char> active(roots.size());
+    for (size_t i = roots.size(); i-- > 0;) {
+        GameObject* go = roots[i].Get();
         if (!go) continue;
-        bool active = go->activeSelf();
+        active[i] = go->activeSelf();
         go->SetActive(false);
         go->transform()->SetParent(nullptr, false);
         world->MoveGameObjectToScene(go, scene);
-        go->SetActive(active);
+    }
+    for (size_t i = 0; i < roots.size(); ++i) {
+        // Awake of one root may destroy a later one; the handle notices.
+        if (GameObject* go = roots[i].Get()) go->SetActive(active[i] != 0);
     }
     for (const Ref<GameObject>& root : roots) {
         if (GameObject* go = root.Get()) out.push_back(go);

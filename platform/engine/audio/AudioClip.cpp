@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "engine/text/JsonInput.h"
 
 namespace engine {
 namespace {
@@ -85,21 +87,30 @@ std::unique_ptr<AudioClip> AudioClip::LoadResource(std::string_view name) {
     if (stub && std::filesystem::is_regular_file(*stub, error)) {
         auto text = Resources::ReadFile(*stub);
         if (!text) return nullptr;
-        nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+        nlohmann::json j =
+            JsonInput::Parse(*text).value_or(nlohmann::json::value_t::discarded);
         if (j.is_discarded() || !j.is_object() || !j.contains("length") ||
             !j["length"].is_number()) {
             Debug::LogError("Resources.Load: " + stub->string() +
                             " must be an object with a numeric \"length\".");
             return nullptr;
         }
-        try {
-            return Create(std::string(name), j["length"].get<float>(), j.value("frequency", 44100),
-                          j.value("channels", 1));
-        } catch (const nlohmann::json::exception&) {
+        // Whole numbers an int holds, or the defaults when absent.
+        auto whole = [&j](const char* key, int fallback) -> std::optional<int> {
+            auto it = j.find(key);
+            if (it == j.end()) return fallback;
+            if (!it->is_number() || !JsonInput::WholeNumberFits<int>(it->get<double>()))
+                return std::nullopt;
+            return static_cast<int>(it->get<double>());
+        };
+        auto frequency = whole("frequency", 44100);
+        auto channels = whole("channels", 1);
+        if (!frequency || !channels) {
             Debug::LogError("Resources.Load: " + stub->string() +
                             " has a frequency or channel count that is not a number.");
             return nullptr;
         }
+        return Create(std::string(name), j["length"].get<float>(), *frequency, *channels);
     }
     Debug::LogError("Resources.Load: no audio clip named \"" + std::string(name) + "\" under " +
                     (Resources::Root() / "resources").string());

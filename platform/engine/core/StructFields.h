@@ -21,6 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeFields.h"
 #include "engine/core/TypeInfo.h"
+#include "engine/text/JsonInput.h"
 
 namespace engine {
 
@@ -139,7 +140,7 @@ FieldInfo MakeStructListField(std::string name, std::vector<E> T::*member,
     f.fromJson = [member, layout, fieldName = f.name](Component& c, const nlohmann::json& j,
                                                       FieldRefMapper* mapper) {
         if (!j.is_array()) {
-            LogFieldError(fieldName, "expected a list of records, found " + j.dump());
+            LogFieldError(fieldName, "expected a list of records, found " + JsonInput::Excerpt(j));
             return false;
         }
         std::vector<E> list;

@@ -3,6 +3,8 @@
 // FieldInfo (value, single reference or reference list), and how a method
 // argument of C++ type A is taken out of a MethodArg.
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -15,6 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/log/Debug.h"
+#include "engine/text/JsonInput.h"
 
 namespace engine::detail {
 
@@ -43,6 +46,19 @@ inline void LogFieldError(const std::string& field, const std::string& what) {
     Debug::LogError("Field '" + field + "': " + what);
 }
 
+// Whether a JSON number fits an integer field. The JSON library converts
+// with a plain cast, which for a double outside the type's range is
+// undefined; a fraction is cut as the library cuts it.
+template <class V>
+bool NumberFits(const nlohmann::json& j) {
+    if constexpr (std::is_integral_v<V> && !std::is_same_v<V, bool>) {
+        if (j.is_number_float()) return JsonInput::WholeNumberFits<V>(std::trunc(j.get<double>()));
+        if (j.is_number_unsigned()) return std::in_range<V>(j.get<uint64_t>());
+        if (j.is_number_integer()) return std::in_range<V>(j.get<int64_t>());
+    }
+    return true;
+}
+
 template <class T, class V>
 FieldInfo MakeField(std::string name, std::function<V(const T&)> get,
                     std::function<void(T&, const V&)> set) {
@@ -67,6 +83,10 @@ FieldInfo MakeField(std::string name, std::function<V(const T&)> get,
             };
             f.fromJson = [get, set, selfMut, self, fieldName = f.name](
                              Component& c, const nlohmann::json& j, FieldRefMapper*) {
+                if (!NumberFits<V>(j)) {
+                    LogFieldError(fieldName, JsonInput::Excerpt(j) + " is out of range");
+                    return false;
+                }
                 try {
                     V value = get(self(c));  // missing parts of a value keep their defaults
                     nlohmann::adl_serializer<V>::from_json(j, value);
@@ -74,7 +94,7 @@ FieldInfo MakeField(std::string name, std::function<V(const T&)> get,
                     return true;
                 } catch (const nlohmann::json::exception& e) {
                     LogFieldError(fieldName,
-                                  std::string("cannot read ") + j.dump() + ": " + e.what());
+                                  "cannot read " + JsonInput::Excerpt(j) + ": " + e.what());
                     return false;
                 }
             };
@@ -145,7 +165,7 @@ FieldInfo MakeField(std::string name, std::function<V(const T&)> get,
                 targets.push_back(j.is_null() ? nullptr : mapper->ReadRef(j, probe));
             } else {
                 if (!j.is_array()) {
-                    LogFieldError(fieldName, "expected a list of references, got " + j.dump());
+                    LogFieldError(fieldName, "expected a list of references, got " + JsonInput::Excerpt(j));
                     return false;
                 }
                 for (const auto& item : j) {

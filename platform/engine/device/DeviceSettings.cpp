@@ -11,6 +11,7 @@
 #include "engine/device/Screen.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/log/Debug.h"
+#include "engine/text/JsonInput.h"
 
 namespace engine {
 namespace {
@@ -102,7 +103,7 @@ private:
         if (it == root_.end()) return;
         if (!assign(*it)) {
             Debug::LogError("Device settings " + source_ + ": field \"" + name + "\" must be " +
-                            expected + ", got " + it->dump() + "; keeping the default");
+                            expected + ", got " + JsonInput::Excerpt(*it) + "; keeping the default");
         }
     }
 
@@ -128,14 +129,15 @@ DeviceSettings DeviceSettings::Load(const std::string& dataDir) {
 
 DeviceSettings DeviceSettings::Parse(std::string_view jsonText, const std::string& source) {
     DeviceSettings settings;
-    json root = json::parse(jsonText.begin(), jsonText.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
+    std::string why;
+    auto parsed = JsonInput::Parse(jsonText, &why);
+    if (!parsed || !parsed->is_object()) {
         Debug::LogError("Device settings " + source +
-                        (root.is_discarded() ? " are not valid JSON" : " are not a JSON object") +
+                        (!parsed ? " are not valid JSON (" + why + ")" : " are not a JSON object") +
                         "; using the defaults");
         return settings;
     }
-    FieldReader reader(root, source);
+    FieldReader reader(*parsed, source);
     reader.ReadEnum("platform", &settings.platform);
     reader.ReadEnum("systemLanguage", &settings.systemLanguage);
     reader.ReadEnum("internetReachability", &settings.internetReachability);

@@ -20,10 +20,12 @@
 // number and skipped.
 
 #include <cstdint>
-#include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/input/QueuedInputBackend.h"
 
@@ -47,17 +49,23 @@ public:
     static std::unique_ptr<ScriptedInputBackend> FromText(std::string_view text,
                                                           std::string_view origin = "script");
 
-    void Add(const ScriptedInputEvent& event) { script_.push_back(event); }
-    void At(double time, const InputEvent& event) { script_.push_back({time, -1, event}); }
-    void AtFrame(int64_t frame, const InputEvent& event) { script_.push_back({0.0, frame, event}); }
+    void Add(const ScriptedInputEvent& event);
+    void At(double time, const InputEvent& event) { Add({time, -1, event}); }
+    void AtFrame(int64_t frame, const InputEvent& event) { Add({0.0, frame, event}); }
     // Events not yet released into the queue.
-    size_t remaining() const { return script_.size(); }
+    size_t remaining() const { return byTime_.size() + byFrame_.size(); }
 
 protected:
     void BeforeApply(double unscaledTime, int64_t frame) override;
 
 private:
-    std::deque<ScriptedInputEvent> script_;
+    // Pending events by when they are due, then by their place in the
+    // script, so each frame takes only what is due: a long script costs
+    // no more per frame than the events the frame plays.
+    std::map<std::pair<double, uint64_t>, InputEvent> byTime_;
+    std::map<std::pair<int64_t, uint64_t>, InputEvent> byFrame_;
+    uint64_t added_ = 0;
+    std::vector<std::pair<uint64_t, InputEvent>> due_;
 };
 
 }  // namespace engine

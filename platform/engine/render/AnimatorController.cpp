@@ -1,11 +1,13 @@
 #include "engine/render/AnimatorController.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "engine/text/JsonInput.h"
 
 namespace engine {
 namespace {
@@ -101,7 +103,7 @@ int AnimatorLayer::FindState(std::string_view stateName) const {
 
 std::unique_ptr<RuntimeAnimatorController> RuntimeAnimatorController::FromJson(
     std::string_view text, std::string_view origin) {
-    json root = json::parse(text, nullptr, false);
+    json root = JsonInput::Parse(text).value_or(json::value_t::discarded);
     auto fail = [&](const std::string& what) -> std::unique_ptr<RuntimeAnimatorController> {
         Debug::LogError("Animator controller " + std::string(origin) + ": " + what + ".");
         return nullptr;
@@ -116,7 +118,10 @@ std::unique_ptr<RuntimeAnimatorController> RuntimeAnimatorController::FromJson(
             parameter.type = ParameterType(Get<std::string>(p, "type", "Float"));
             const float value = Get<float>(p, "default", 0.0f);
             parameter.defaultFloat = value;
-            parameter.defaultInt = static_cast<int>(value);
+            // Whole values only where an int holds them: the cast of any
+            // other float is undefined.
+            parameter.defaultInt =
+                JsonInput::WholeNumberFits<int>(std::trunc(value)) ? static_cast<int>(value) : 0;
             parameter.defaultBool = value != 0.0f;
             controller->parameters.push_back(parameter);
         }

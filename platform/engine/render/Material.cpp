@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "engine/text/JsonInput.h"
 
 namespace engine {
 
@@ -98,7 +99,8 @@ std::unique_ptr<Material> Material::LoadResource(std::string_view name) {
     }
     auto text = Resources::ReadFile(*path);
     if (!text) return nullptr;
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json j =
+            JsonInput::Parse(*text).value_or(nlohmann::json::value_t::discarded);
     if (j.is_discarded() || !j.is_object()) {
         Debug::LogError("Resources.Load: " + path->string() + " is not a JSON object.");
         return nullptr;

@@ -6,6 +6,7 @@
 #include "engine/assets/ResourceName.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
+#include "engine/text/JsonInput.h"
 
 namespace engine {
 
@@ -17,11 +18,13 @@ BuildList BuildList::Read(const std::filesystem::path& file) {
 
 BuildList BuildList::Parse(std::string_view text, std::string_view fileName) {
     const std::string where(fileName);
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        Debug::LogError("Build list " + where + ": not valid JSON");
+    std::string why;
+    auto parsed = JsonInput::Parse(text, &why);
+    if (!parsed) {
+        Debug::LogError("Build list " + where + ": not valid JSON: " + why);
         return {};
     }
+    const nlohmann::json& document = *parsed;
     if (!document.is_object() || !document.contains("scenes") || !document["scenes"].is_array()) {
         Debug::LogError("Build list " + where + ": expected {\"scenes\": [names]}");
         return {};
@@ -31,7 +34,7 @@ BuildList BuildList::Parse(std::string_view text, std::string_view fileName) {
     std::vector<std::string> scenes;
     for (const auto& entry : document["scenes"]) {
         if (!entry.is_string() || !ResourceName::IsValid(entry.get<std::string>())) {
-            Debug::LogError("Build list " + where + ": bad scene entry " + entry.dump() +
+            Debug::LogError("Build list " + where + ": bad scene entry " + JsonInput::Excerpt(entry) +
                             " at index " + std::to_string(scenes.size()));
             scenes.emplace_back();
             continue;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/text/JsonInput.h"
 #include "engine/scene/BuildList.h"
 
 namespace engine {
@@ -29,8 +30,8 @@ std::vector<std::filesystem::path> JsonFiles(const std::filesystem::path& folder
 }
 
 bool IsTemplateDocument(const std::string& text) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    return document.is_object() && document.contains("root");
+    auto document = JsonInput::Parse(text);
+    return document && document->is_object() && document->contains("root");
 }
 
 }  // namespace

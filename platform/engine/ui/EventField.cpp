@@ -1,7 +1,9 @@
 #include "engine/ui/EventField.h"
 
+#include "engine/core/TypeFields.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/text/JsonInput.h"
 
 namespace engine {
 
@@ -54,14 +56,14 @@ bool PersistentListenersFromJson(const nlohmann::json& j, FieldRefMapper* mapper
         return true;
     }
     if (!j.is_array()) {
-        Debug::LogError("Event field: expected a list of listeners, got " + j.dump());
+        Debug::LogError("Event field: expected a list of listeners, got " + JsonInput::Excerpt(j));
         return false;
     }
     std::vector<PersistentListener> listeners;
     for (const auto& entry : j) {
         if (!entry.is_object() || !entry.contains("method") || !entry["method"].is_string() ||
             entry["method"].get<std::string>().empty()) {
-            Debug::LogError("Event field: listener without a method name: " + entry.dump());
+            Debug::LogError("Event field: listener without a method name: " + JsonInput::Excerpt(entry));
             continue;
         }
         PersistentListener p;
@@ -77,7 +79,7 @@ bool PersistentListenersFromJson(const nlohmann::json& j, FieldRefMapper* mapper
         if (auto a = entry.find("argType"); a != entry.end() && a->is_string()) {
             kind = ArgTypeIndex(a->get<std::string>());
             if (kind < 0) {
-                Debug::LogError("Event field: unknown argument type in " + entry.dump());
+                Debug::LogError("Event field: unknown argument type in " + JsonInput::Excerpt(entry));
                 kind = 0;
             }
         }
@@ -88,6 +90,11 @@ bool PersistentListenersFromJson(const nlohmann::json& j, FieldRefMapper* mapper
                     p.argument = arg.get<std::string>();
                     break;
                 case 2:
+                    if (!detail::NumberFits<int>(arg)) {
+                        Debug::LogError("Event field: argument " + JsonInput::Excerpt(arg) +
+                                        " is out of range in " + JsonInput::Excerpt(entry));
+                        continue;
+                    }
                     p.argument = arg.get<int>();
                     break;
                 case 3:
@@ -105,7 +112,7 @@ bool PersistentListenersFromJson(const nlohmann::json& j, FieldRefMapper* mapper
                     break;
             }
         } catch (const nlohmann::json::exception& e) {
-            Debug::LogError("Event field: bad argument in " + entry.dump() + ": " + e.what());
+            Debug::LogError("Event field: bad argument in " + JsonInput::Excerpt(entry) + ": " + e.what());
             continue;
         }
         listeners.push_back(std::move(p));

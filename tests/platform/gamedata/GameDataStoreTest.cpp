@@ -69,13 +69,35 @@ TEST(DataDictionary, LeavesOutMembersThatAreNotRecords) {
 }
 
 TEST(DataDictionary, RefusesTextThatIsNotOneObject) {
-    for (const char* text : {"", "{\"a\":", "[1, 2]", "\"text\""}) {
+    const std::string texts[] = {
+        "",
+        "{\"a\":",
+        "[1, 2]",
+        "\"text\"",
+        R"({"d": {"_gdeSchema": "Part", "x": )" + std::string(100000, '[') +
+            std::string(100000, ']') + "}}",
+        std::string(R"({"d": {"_gdeSchema": "Part"}})") + '\0' + "junk",
+    };
+    for (const std::string& text : texts) {
         testing_support::TestWorld world;
         engine::CapturedLog log;
-        EXPECT_FALSE(gamedata::DataDictionary::FromText(text)) << text;
-        ASSERT_EQ(log.Lines().size(), 1u) << text;
+        EXPECT_FALSE(gamedata::DataDictionary::FromText(text)) << text.substr(0, 40);
+        ASSERT_EQ(log.Lines().size(), 1u) << text.substr(0, 40);
         EXPECT_EQ(log.Lines()[0].rfind("Game data: ", 0), 0u);
+        EXPECT_LT(log.Lines()[0].size(), 300u);
     }
+}
+
+TEST(DataDictionary, ARepeatedKeyKeepsItsFirstPlaceAndLastValue) {
+    testing_support::TestWorld world;
+    engine::CapturedLog log;
+    auto data = gamedata::DataDictionary::FromText(
+        R"({"b": {"_gdeSchema": "Part", "v": 1}, "a": {"_gdeSchema": "Part"},
+            "b": {"_gdeSchema": "Part", "v": 2}})");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(*data->KeysOfSchema("Part"), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(data->size(), 2u);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 using GameDataStoreTest = StoreFixture;

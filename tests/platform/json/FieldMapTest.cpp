@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -125,6 +128,25 @@ TEST(FieldMap, BadMembersKeepTheirValueAndNameTheirPath) {
         ASSERT_EQ(game.points.size(), 1u) << "a list with a bad element keeps its old contents";
         EXPECT_EQ(game.points[0].x, 9);
     }
+}
+
+TEST(FieldMap, DoublesAtThe64BitEdgesAreCheckedExactly) {
+    // Each type's maximum rounds up to the double 2^63 or 2^64, which the
+    // type does not hold; the cast of such a value is undefined.
+    const double two63 = std::ldexp(1.0, 63);
+    const double two64 = std::ldexp(1.0, 64);
+    auto readsAs = [](double value, auto out) -> std::optional<decltype(out)> {
+        ReadContext ctx;
+        if (!ReadValue(nlohmann::json(value), out, ctx)) return std::nullopt;
+        return out;
+    };
+    EXPECT_EQ(readsAs(two63, int64_t{7}), std::nullopt);
+    EXPECT_EQ(readsAs(-two63, int64_t{7}), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(readsAs(std::nextafter(two63, 0.0), int64_t{7}), int64_t{9223372036854774784});
+    EXPECT_EQ(readsAs(two64, uint64_t{7}), std::nullopt);
+    EXPECT_EQ(readsAs(std::nextafter(two64, 0.0), uint64_t{7}), uint64_t{18446744073709549568u});
+    EXPECT_EQ(readsAs(-1.0, uint64_t{7}), std::nullopt);
+    EXPECT_EQ(readsAs(2147483648.0, int32_t{7}), std::nullopt);
 }
 
 TEST(FieldMap, IntegralFloatsAndNullsAreAccepted) {

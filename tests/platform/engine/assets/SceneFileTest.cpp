@@ -148,14 +148,57 @@ TEST_F(SceneFileTest, MalformedDocumentsBuildNothing) {
     }
 }
 
-TEST_F(SceneFileTest, AbsurdlyDeepNestingIsCutOff) {
+TEST_F(SceneFileTest, HostileFilesAreRefusedWholeWithABoundedErrorLine) {
+    auto nested = [](int levels, const char* open, const char* close) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += open;
+        for (int i = 0; i < levels; ++i) text += close;
+        return text;
+    };
+    const std::string objects = nested(50000, R"({"name": "N", "children": [)", "]}");
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"objects": [)" + objects + "]}", "nesting deeper than 256"},
+        {R"({"objects": [{"name": )" + nested(100000, "[", "]") + "}]}", "nesting deeper than 256"},
+        {R"({"objects": [{"name": "A", "components": [)" + nested(100000, "{\"a\":", "}") + "]}]}",
+         "nesting deeper than 256"},
+        {std::string(R"({"objects":[{"name":"A"}]})") + '\0' + "garbage", "a NUL byte at offset 26"},
+        {R"({"objects": [{"name": "A"}]} {"objects": []})", "not valid JSON"},
+    };
+    for (const auto& [text, error] : cases) {
+        SCOPED_TRACE(error);
+        log().Clear();
+        EXPECT_TRUE(Read(text).empty());
+        ASSERT_EQ(Errors().size(), 1u);
+        EXPECT_NE(Errors()[0].find(error), std::string::npos) << Errors()[0].substr(0, 300);
+        EXPECT_LT(Errors()[0].size(), 300u);
+    }
+}
+
+TEST_F(SceneFileTest, BadValuesAreQuotedShortAndOneLevelDeep) {
+    // Within the nesting limit, but far too much to print whole.
+    std::string deep = "1";
+    for (int i = 0; i < 120; ++i) deep = "[" + deep + "," + std::to_string(i) + "]";
+    auto roots = Read(R"({"objects": [{"name": )" + deep + R"(, "id": )" + deep +
+                      R"(, "components": [{"type": "Probe", "fields": {"count": )" + deep +
+                      "}}]}]}");
+    ASSERT_EQ(roots.size(), 1u);
+    // The name, the id, and the field (once by its reader, once by the file's).
+    ASSERT_EQ(Errors().size(), 4u) << testing::PrintToString(Errors());
+    for (const std::string& error : Errors()) {
+        EXPECT_LT(error.size(), 200u) << error.substr(0, 300);
+        EXPECT_NE(error.find("[[...],119]"), std::string::npos) << error.substr(0, 300);
+    }
+}
+
+TEST_F(SceneFileTest, ChildrenAsDeepAsTheNestingLimitAllowsLoadWhole) {
+    // Each level of children is two levels of JSON.
     std::string text;
-    for (int i = 0; i < 5000; ++i) text += R"({"name": "N", "children": [)";
-    for (int i = 0; i < 5000; ++i) text += "]}";
+    for (int i = 0; i < 120; ++i) text += R"({"name": "N", "children": [)";
+    for (int i = 0; i < 120; ++i) text += "]}";
     auto roots = Read(R"({"objects": [)" + text + "]}");
     ASSERT_EQ(roots.size(), 1u);
-    EXPECT_EQ(roots[0]->Subtree(true).size(), 201u);
-    EXPECT_TRUE(log().Contains(engine::LogType::Error, "nest deeper than 200 levels"));
+    EXPECT_EQ(roots[0]->Subtree(true).size(), 120u);
+    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 
 TEST_F(SceneFileTest, TransformTakesEulerAnglesAndPartialVectors) {

@@ -102,6 +102,21 @@ TEST_F(DeviceSettingsTest, BadFieldKeepsItsDefaultAndTheRestApplies) {
         std::vector<std::string>{"Device settings test: unknown field \"locationZoen\" ignored"});
 }
 
+TEST_F(DeviceSettingsTest, HostileTextGivesTheDefaults) {
+    const std::string texts[] = {
+        std::string(100000, '[') + std::string(100000, ']'),
+        R"({"deviceModel": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+        std::string(R"({"deviceModel": "A"})") + '\0' + R"({"deviceModel": "B"})",
+    };
+    for (const std::string& text : texts) {
+        log.Clear();
+        DeviceSettings settings = DeviceSettings::Parse(text, "test");
+        EXPECT_EQ(settings.deviceModel, "");
+        ASSERT_EQ(log.Lines(LogType::Error).size(), 1u);
+        EXPECT_LT(log.Lines(LogType::Error)[0].size(), 300u);
+    }
+}
+
 TEST_F(DeviceSettingsTest, BridgeAnswersOnAndroidWithItsHelperOnly) {
     EXPECT_EQ(PlatformBridge::GetLocationZoneName(), "US");
     PlatformBridge::SetLocationHelperAvailable(false);

@@ -165,6 +165,34 @@ TEST_F(InputSystemTest, BadScriptLinesAreReportedAndSkipped) {
     EXPECT_TRUE(log().Contains("cannot be read; no input will play."));
 }
 
+TEST_F(InputSystemTest, WrongTypedAndHostileLinesAreSkippedNotThrown) {
+    const std::pair<std::string, const char*> lines[] = {
+        {R"({"touch": 0, "action": 0})", "\"action\" must be down, move, up or cancel"},
+        {R"({"touch": 0, "action": "down"})", "\"pos\" must be [x, y]"},
+        {R"({"touch": 0, "action": "down", "pos": "here"})", "\"pos\" must be [x, y]"},
+        {R"({"touch": 1e3, "action": "down", "pos": [1, 2]})", "\"touch\" must be a finger id"},
+        {R"({"touch": 99999999999, "action": "down", "pos": [1, 2]})",
+         "\"touch\" must be a finger id"},
+        {R"({"frame": 18446744073709551615, "press": "Escape"})", "\"frame\" must be a whole number"},
+        {R"({"key": ["Escape"], "down": true})", "unknown key [\"Escape\"]"},
+        {R"({"key": "Escape", "down": 1})", "\"key\" needs \"down\": true or false"},
+        {R"({"t": "soon", "press": "Escape"})", "\"t\" must be a number"},
+        {std::string(100000, '[') + std::string(100000, ']'), "nesting deeper than 256"},
+        {std::string(R"({"t": 0, "press": "Escape"})") + '\0' + "junk", "a NUL byte"},
+    };
+    std::string text;
+    for (const auto& [line, error] : lines) text += line + "\n";
+    text += R"({"t": 0, "press": "Space"})";
+    auto backend = ScriptedInputBackend::FromText(text, "test");
+    EXPECT_EQ(backend->remaining(), 2u);
+    int number = 0;
+    for (const auto& [line, error] : lines) {
+        const std::string prefix = "Input script test line " + std::to_string(++number) + ": ";
+        EXPECT_TRUE(log().Contains(prefix + error)) << prefix + error;
+    }
+    for (const std::string& entry : log().Lines(engine::LogType::Error)) EXPECT_LT(entry.size(), 300u);
+}
+
 TEST_F(InputSystemTest, ArrayScriptsReadLikeLines) {
     engine::InputSystem::Install(world()).SetBackend(ScriptedInputBackend::FromText(
         R"([{"frame": 1, "scroll": [0, 2]}, {"frame": 1, "press": "Escape"}])"));

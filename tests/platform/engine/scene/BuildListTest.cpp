@@ -37,10 +37,21 @@ TEST_F(BuildListTest, IndexesFollowTheFileEvenPastBadEntries) {
 }
 
 TEST_F(BuildListTest, MalformedFilesGiveAnEmptyList) {
-    for (const char* text : {"", "{", "[]", R"({"scenes": "Start"})", R"({"other": []})"}) {
+    const std::string deep = R"({"scenes": [)" + std::string(100000, '[') +
+                             std::string(100000, ']') + "]}";
+    const std::string texts[] = {"",
+                                 "{",
+                                 "[]",
+                                 R"({"scenes": "Start"})",
+                                 R"({"other": []})",
+                                 deep,
+                                 std::string(R"({"scenes": ["Start"]})") + '\0' + R"(["Garage"])",
+                                 R"({"scenes": ["Start"]} trailing)"};
+    for (const std::string& text : texts) {
         log.Clear();
-        EXPECT_EQ(BuildList::Parse(text, "b.json").Count(), 0) << text;
-        EXPECT_EQ(log.Lines(LogType::Error).size(), 1u) << text;
+        EXPECT_EQ(BuildList::Parse(text, "b.json").Count(), 0) << text.substr(0, 40);
+        ASSERT_EQ(log.Lines(LogType::Error).size(), 1u) << text.substr(0, 40);
+        EXPECT_LT(log.Lines(LogType::Error)[0].size(), 300u);
     }
 }
 
