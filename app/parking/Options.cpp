@@ -37,6 +37,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 result.error = a + " needs a value";
                 return false;
             }
+            // "--data --frames 5" means a forgotten value, not a folder
+            // named "--frames".
+            if (args[i + 1].rfind("--", 0) == 0) {
+                result.error = a + " needs a value, not the option '" + args[i + 1] + "'";
+                return false;
+            }
             out = args[++i];
             return true;
         };

@@ -63,12 +63,32 @@ TEST(ParkingBinaryTest, InterruptEndsTheRunCleanly) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(ParkingBinaryTest, DataFolderThatCannotBeUsedRunsFromMemory) {
+    // A name longer than the system allows and a symlink loop: their status
+    // cannot even be read.
+    auto dir = FreshDir("unusable");
+    std::filesystem::create_directories(dir);
+    std::filesystem::create_symlink(dir / "loop", dir / "loop");
+    for (const auto& data : {dir / std::string(300, 'd'), dir / "loop" / "save"}) {
+        GameRun run = RunGame("--frames 3 --fixed-step --data " + data.string());
+        EXPECT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("preferences are kept in memory only this run"),
+                  std::string::npos)
+            << run.output;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(ParkingBinaryTest, BadArgumentsExitWithStatusTwo) {
-    for (const char* args : {"--frames", "--frames -3", "--frames ten", "--bogus", "--data"}) {
+    // An option where a value belongs is a forgotten value: no folder or
+    // file of that name may come of it.
+    for (const char* args : {"--frames", "--frames -3", "--frames ten", "--bogus", "--data",
+                             "--data --frames 5", "--input --fixed-step", "--assets --help"}) {
         GameRun run = RunGame(args);
         EXPECT_EQ(run.status, 2) << args;
         EXPECT_NE(run.output.find("usage: parking"), std::string::npos) << args;
     }
+    EXPECT_FALSE(std::filesystem::exists("--frames"));
 }
 
 TEST(ParkingOptionsTest, ParsesEveryOption) {

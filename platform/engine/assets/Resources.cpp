@@ -179,6 +179,18 @@ std::optional<std::string> Resources::ReadFile(const std::filesystem::path& path
         Debug::LogError("Resources: file not found: " + path.string());
         return std::nullopt;
     }
+    // A link inside the assets folder may point anywhere; what it leads to
+    // is read only when that lies inside the assets root, as names are
+    // confined to it.
+    std::error_code rootError;
+    const auto root = std::filesystem::canonical(GetState().root, rootError);
+    const auto target = std::filesystem::canonical(path, error);
+    const auto inside = target.lexically_relative(root);
+    if (rootError || error || inside.empty() || *inside.begin() == "..") {
+        Debug::LogError("Resources: refused " + path.string() +
+                        ": it leads outside the assets root " + GetState().root.string());
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();

@@ -33,6 +33,20 @@ std::string AsideName(const std::string& path) {
     return name;
 }
 
+// Why the main file cannot be opened as it stands although its log holds
+// data; empty when it can. SQLite takes an empty (or missing) main file for
+// a new database and deletes the log beside it, and with it every key the
+// log held; such a pair is moved aside like any damaged file.
+std::string OrphanedLog(const std::string& path) {
+    std::error_code ec;
+    const auto logSize = fs::file_size(path + "-wal", ec);
+    if (ec || logSize == 0) return {};
+    const auto size = fs::file_size(path, ec);
+    if (ec) return "its log holds data but the file cannot be read (" + ec.message() + ")";
+    if (size == 0) return "the file is empty but its log holds data";
+    return {};
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
@@ -48,12 +62,20 @@ PreferenceStore::~PreferenceStore() = default;
 
 void PreferenceStore::OpenFile(const PreferenceStoreSettings& settings) {
     path_ = (fs::path(settings.folder) / kFileName).string();
+    // Only the non-throwing forms: a folder whose status cannot be read (a
+    // name too long, a symlink loop, a parent without permission) is one
+    // more folder that cannot be used.
     std::error_code ec;
     fs::create_directories(settings.folder, ec);
-    if (ec && !fs::is_directory(settings.folder)) {
-        Debug::LogError("Cannot use preference folder " + settings.folder + " (" + ec.message() +
-                        "); " + kMemoryOnly);
+    std::error_code statusError;
+    if (!fs::is_directory(settings.folder, statusError)) {
+        if (!ec) ec = statusError;
+        Debug::LogError("Cannot use preference folder " + settings.folder + " (" +
+                        (ec ? ec.message() : std::string("not a folder")) + "); " + kMemoryOnly);
         return;
+    }
+    if (std::string orphaned = OrphanedLog(path_); !orphaned.empty()) {
+        if (!MoveAside(orphaned)) return;
     }
 
     PrefsDatabase::OpenResult opened = PrefsDatabase::Open(path_, settings.durability);
@@ -78,7 +100,8 @@ void PreferenceStore::OpenFile(const PreferenceStoreSettings& settings) {
 bool PreferenceStore::MoveAside(const std::string& reason) {
     std::string aside = AsideName(path_);
     std::error_code ec;
-    fs::rename(path_, aside, ec);
+    // A log whose main file is missing still goes aside, on its own.
+    if (fs::exists(path_, ec) || ec) fs::rename(path_, aside, ec);
     if (ec) {
         Debug::LogError("Preference file " + path_ + " is unreadable (" + reason +
                         ") and could not be moved aside (" + ec.message() + "); " + kMemoryOnly);

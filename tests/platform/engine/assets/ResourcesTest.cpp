@@ -68,6 +68,21 @@ TEST_F(ResourcesTest, RefusedNamesLogAndGiveNothing) {
     EXPECT_FALSE(Resources::LoadText("../outside"));
 }
 
+TEST_F(ResourcesTest, LinksAreFollowedOnlyToFilesInsideTheRoot) {
+    assets.Write("../outside.txt", "secret");
+    assets.Write("resources/Real.txt", "real");
+    std::filesystem::create_symlink(assets.Root().parent_path() / "outside.txt",
+                                    assets.Root() / "resources" / "Escape.txt");
+    std::filesystem::create_symlink("../../outside.txt", assets.Root() / "resources" / "Relative.txt");
+    std::filesystem::create_symlink("Real.txt", assets.Root() / "resources" / "Alias.txt");
+
+    EXPECT_FALSE(Resources::LoadText("Escape"));
+    EXPECT_FALSE(Resources::LoadText("Relative"));
+    EXPECT_EQ(log.Lines(LogType::Error).size(), 2u);
+    EXPECT_TRUE(log.Contains(LogType::Error, "it leads outside the assets root"));
+    EXPECT_EQ(Resources::LoadText("Alias"), "real");
+}
+
 TEST_F(ResourcesTest, TextAssetLooksForTxtThenJsonThenBytes) {
     assets.Write("resources/A.txt", "txt");
     assets.Write("resources/A.json", "json");

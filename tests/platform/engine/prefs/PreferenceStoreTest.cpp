@@ -259,17 +259,58 @@ TEST_F(PreferenceStoreTest, SecondDamageInTheSameSecondKeepsTheFirstCopy) {
 }
 
 TEST_F(PreferenceStoreTest, UnusableFolderFallsBackToMemory) {
+    // Folders whose status cannot even be read must not throw out of the
+    // open: a file where a folder belongs, a name longer than the system
+    // allows, a symlink that points at itself.
     folder.Write("plain-file", "x");
-    PreferenceStore store(folder / "plain-file/prefs");
-    EXPECT_FALSE(store.IsPersistent());
-    EXPECT_TRUE(log.Contains(LogType::Error, folder / "plain-file/prefs"));
-    store.SetInt("a", 3);
-    store.SetString("b", "x");
-    EXPECT_EQ(store.GetInt("a"), 3);
-    store.DeleteKey("a");
-    EXPECT_FALSE(store.HasKey("a"));
-    store.Save();
-    EXPECT_EQ(store.GetString("b"), "x");
+    fs::create_symlink(folder / "loop", folder / "loop");
+    const std::string folders[] = {folder / "plain-file/prefs", folder / std::string(300, 'n'),
+                                   folder / "loop/prefs"};
+    for (const std::string& unusable : folders) {
+        SCOPED_TRACE(unusable.substr(0, 80));
+        log.Clear();
+        PreferenceStore store(unusable);
+        EXPECT_FALSE(store.IsPersistent());
+        EXPECT_TRUE(log.Contains(LogType::Error, "Cannot use preference folder " + unusable));
+        EXPECT_TRUE(log.Contains(LogType::Error, "preferences are kept in memory only this run"));
+        store.SetInt("a", 3);
+        store.SetString("b", "x");
+        EXPECT_EQ(store.GetInt("a"), 3);
+        store.DeleteKey("a");
+        EXPECT_FALSE(store.HasKey("a"));
+        store.Save();
+        EXPECT_EQ(store.GetString("b"), "x");
+    }
+}
+
+TEST_F(PreferenceStoreTest, EmptyFileBesideAFullLogGoesAsideWithIt) {
+    // SQLite would take the empty file for a new store and delete the log,
+    // losing every key in it; both go aside instead, untouched.
+    const std::string wal = std::string(PreferenceStore::kFileName) + "-wal";
+    std::string log_bytes;
+    {
+        auto store = OpenStore();
+        for (int i = 0; i < 20; ++i) store->SetInt("key" + std::to_string(i), i);
+        log_bytes = folder.Read(wal);
+    }
+    ASSERT_FALSE(log_bytes.empty());
+    folder.Write(PreferenceStore::kFileName, "");
+    folder.Write(wal, log_bytes);
+
+    auto store = OpenStore();
+    EXPECT_TRUE(store->IsPersistent());
+    auto aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 2u);
+    EXPECT_EQ(folder.Read(aside[0]), "");
+    EXPECT_EQ(aside[1], aside[0] + "-wal");
+    EXPECT_TRUE(folder.Read(aside[1]) == log_bytes) << "the log was not kept as it was";
+    auto errors = log.Lines(LogType::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("the file is empty but its log holds data"), std::string::npos)
+        << errors[0];
+    store->SetInt("fresh", 1);
+    store.reset();
+    EXPECT_EQ(OpenStore()->GetInt("fresh"), 1);
 }
 
 // Sets far past the log's checkpoint size, back to back: the log is folded
