@@ -1,5 +1,6 @@
 #include "engine/core/Cloner.h"
 
+#include <string>
 #include <unordered_map>
 
 #include "engine/core/LifeCycle.h"
@@ -55,6 +56,12 @@ Object* Cloner::Instantiate(const Object* original, const InstantiateOptions& op
     const TypeRegistry& types = world->types();
 
     std::vector<GameObject*> originals = source->Subtree(true);
+    if (originals.size() > kMaxObjects) {
+        Debug::LogError("Instantiate: '" + source->GetName() + "' holds " +
+                        std::to_string(originals.size()) + " objects, more than the " +
+                        std::to_string(kMaxObjects) + " one copy may have; nothing is copied.");
+        return nullptr;
+    }
     CloneMap map;
     map.Reserve(originals.size() * 3);
     std::vector<std::pair<const Component*, Component*>> pairs;

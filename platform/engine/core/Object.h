@@ -90,7 +90,9 @@ public:
     // Copies a GameObject hierarchy, or the hierarchy of a component's
     // object (returning the copy's matching component). Field values are
     // copied; references into the copied hierarchy point at the copies,
-    // references elsewhere stay. The copy's name gets "(Clone)".
+    // references elsewhere stay. The copy's name gets "(Clone)". A
+    // hierarchy of more than Cloner::kMaxObjects (20,000) objects is refused
+    // with a logged error and gives null.
     template <class T>
     static T* Instantiate(const T* original);
     template <class T>

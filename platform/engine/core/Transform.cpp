@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -19,8 +20,11 @@ Transform::~Transform() {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    // From the back: children leave in bulk newest first (a scene going
+    // live, a hierarchy torn down), which makes each removal constant time.
     auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    auto it = std::find(siblings.rbegin(), siblings.rend(), this);
+    if (it != siblings.rend()) siblings.erase(std::next(it).base());
     parent_ = nullptr;
 }
 

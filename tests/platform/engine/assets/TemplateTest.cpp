@@ -142,6 +142,29 @@ TEST_F(TemplateTest, TemplateNestingItselfIsRefused) {
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "\"Loop\" refers to itself"));
 }
 
+TEST_F(TemplateTest, DoublingChainOfTemplatesStopsAtTheCopyLimit) {
+    // Each file holds two copies of the one before: 2^(k+1) - 1 objects at
+    // file k, past the limit from file 14 on.
+    assets.Write("resources/Chain/L0.json", R"({"root": {"name": "L0"}})");
+    for (int k = 1; k <= 15; ++k) {
+        const std::string previous = "Chain/L" + std::to_string(k - 1);
+        assets.Write("resources/Chain/L" + std::to_string(k) + ".json",
+                     R"({"root": {"name": "L)" + std::to_string(k) + R"(", "children": [)" +
+                         R"({"template": ")" + previous + R"("}, {"template": ")" + previous +
+                         R"("}]}})");
+    }
+    Ref<GameObject> last = Resources::Load<GameObject>("Chain/L15");
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->Subtree(true).size(), 1u) << "both copies of L14 are refused";
+    Ref<GameObject> below = Resources::Load<GameObject>("Chain/L14");
+    ASSERT_TRUE(below);
+    EXPECT_EQ(below->Subtree(true).size(), 32767u);
+    EXPECT_EQ(log().Count("Instantiate: 'L14' holds 32767 objects, more than the 20000 one copy "
+                          "may have; nothing is copied."),
+              2);
+    EXPECT_EQ(engine::Instantiate(below), nullptr);
+}
+
 TEST_F(TemplateTest, AssetFieldsHoldTemplatesAndTheirComponents) {
     assets.Write("resources/UI/Button.json", kButton);
     auto roots = engine::SceneReader::ReadScene(
