@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
+#include "engine/text/JsonInput.h"
 
 namespace engine {
 namespace {
@@ -26,13 +27,12 @@ bool ReadNumber(const nlohmann::json& object, const char* key, float& out) {
 SpriteSidecar SpriteSidecar::Parse(std::string_view text, std::string_view name, int width,
                                    int height) {
     SpriteSidecar out;
-    // The parser walks nesting with its own stack, so a hostile file costs
-    // memory, not the call stack.
-    nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    auto parsed = JsonInput::Parse(text);
+    if (!parsed || !parsed->is_object()) {
         Problem(name, "not a JSON object; defaults used");
         return out;
     }
+    const nlohmann::json& doc = *parsed;
     if (auto it = doc.find("pivot"); it != doc.end()) {
         Vector2 pivot;
         if (it->is_object() && ReadNumber(*it, "x", pivot.x) && ReadNumber(*it, "y", pivot.y))
