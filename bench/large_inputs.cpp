@@ -40,20 +40,18 @@ void BM_ParseLargeGameData(benchmark::State& state) {
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ParseLargeGameData)->Arg(1200)->Arg(12000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseLargeGameData)->Arg(1700)->Arg(17000)->Unit(benchmark::kMillisecond);
 
-// Presses spread over frames by time and by frame number, every tenth
-// frame's worth due at once, played to the end.
+// Half the events due at the very end, then one event for each frame
+// before it: every frame takes one event out from behind all the late ones.
 void BM_PlayLongInputScript(benchmark::State& state) {
     engine::Debug::SetConsoleEnabled(false);
     const int events = static_cast<int>(state.range(0));
     std::string text;
-    for (int i = 0; i < events; ++i) {
-        if (i % 2)
-            text += "{\"t\": " + std::to_string(i / 100) + ", \"mouse\": [1, 2]}\n";
-        else
-            text += "{\"frame\": " + std::to_string(i / 100) + ", \"scroll\": [0, 1]}\n";
-    }
+    for (int i = 0; i < events / 2; ++i)
+        text += "{\"t\": " + std::to_string(events) + ", \"mouse\": [1, 2]}\n";
+    for (int i = 0; i < events / 2; ++i)
+        text += "{\"frame\": " + std::to_string(i) + ", \"scroll\": [0, 1]}\n";
     for (auto _ : state) {
         auto backend = engine::ScriptedInputBackend::FromText(text);
         engine::InputDeviceState devices;

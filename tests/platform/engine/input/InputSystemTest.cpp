@@ -177,8 +177,9 @@ TEST_F(InputSystemTest, WrongTypedAndHostileLinesAreSkippedNotThrown) {
         {R"({"key": ["Escape"], "down": true})", "unknown key [\"Escape\"]"},
         {R"({"key": "Escape", "down": 1})", "\"key\" needs \"down\": true or false"},
         {R"({"t": "soon", "press": "Escape"})", "\"t\" must be a number"},
-        {std::string(100000, '[') + std::string(100000, ']'), "nesting deeper than 256"},
-        {std::string(R"({"t": 0, "press": "Escape"})") + '\0' + "junk", "a NUL byte"},
+        {std::string(100000, '[') + std::string(100000, ']'),
+         "not valid JSON: nesting deeper than 256"},
+        {std::string(R"({"t": 0, "press": "Escape"})") + '\0' + "junk", "not valid JSON: a NUL byte"},
     };
     std::string text;
     for (const auto& [line, error] : lines) text += line + "\n";
