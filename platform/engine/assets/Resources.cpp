@@ -183,12 +183,12 @@ std::optional<std::string> Resources::ReadFile(const std::filesystem::path& path
     // is read only when that lies inside the assets root, as names are
     // confined to it.
     std::error_code rootError;
-    const auto root = std::filesystem::canonical(GetState().root, rootError);
+    const auto root = std::filesystem::canonical(Root(), rootError);
     const auto target = std::filesystem::canonical(path, error);
     const auto inside = target.lexically_relative(root);
     if (rootError || error || inside.empty() || *inside.begin() == "..") {
         Debug::LogError("Resources: refused " + path.string() +
-                        ": it leads outside the assets root " + GetState().root.string());
+                        ": it leads outside the assets root " + Root().string());
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
