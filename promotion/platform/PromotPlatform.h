@@ -50,7 +50,8 @@ public:
     private:
         friend void ResetPromotSystemStatics();
         PromotPlatformType platformType_;
-        static inline std::vector<PromotUrlKeys> urlKeys;
+        // Defined after the class: a vector of the class itself needs it complete.
+        static std::vector<PromotUrlKeys> urlKeys;
     };
 
     static PromotPlatformType GetTargetPromotPlatform();
@@ -69,5 +70,7 @@ private:
     friend void ResetPromotSystemStatics();
     static inline std::map<PromotPlatformType, std::vector<std::string>> cacheInstalledInfos;
 };
+
+inline std::vector<PromotPlatform::PromotUrlKeys> PromotPlatform::PromotUrlKeys::urlKeys;
 
 }  // namespace PromotSystem
