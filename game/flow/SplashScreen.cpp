@@ -91,7 +91,14 @@ engine::Routine SplashScreen::LoadRoutine() {
     if (firstStartUpScene.empty() || hasStartUpBefore()) {
         engine::SceneLoader* loader = engine::SceneLoader::Current();
         auto name = loader ? loader->buildList().NameAt(1) : std::nullopt;
-        next = Checked(name.value_or(""));
+        if (name) {
+            next = Checked(*name);
+        } else {
+            engine::Debug::LogError(
+                std::string("SplashScreen: the build has no scene at index 1; going on to \"") +
+                kFallbackScene + "\"");
+            next = kFallbackScene;
+        }
     } else {
         next = Checked(firstStartUpScene);
         if (showSplashLoadingAd) {
@@ -103,6 +110,15 @@ engine::Routine SplashScreen::LoadRoutine() {
     SetHasStartUpBefore(true);
     async_->allowSceneActivation = false;
     while (async_->progress() < 0.9f && !async_->isDone()) co_await engine::NextFrame{};
+    // A listed scene whose file is missing or broken fails its load; releasing
+    // a failed load would leave the splash up for ever.
+    if (async_->failed() && next != kFallbackScene) {
+        engine::Debug::LogError("SplashScreen: the scene \"" + next +
+                                "\" could not be loaded; going on to \"" + kFallbackScene + "\"");
+        async_ = engine::SceneManager::LoadSceneAsync(kFallbackScene);
+        async_->allowSceneActivation = false;
+        while (async_->progress() < 0.9f && !async_->isDone()) co_await engine::NextFrame{};
+    }
     while (!hasFinishLogo) co_await engine::NextFrame{};
     if (showPromotMoreGameList) {
         const engine::Ref<SplashScreen> self(this);
