@@ -16,12 +16,13 @@ bool ParseCount(const std::string& text, long& out) {
 
 std::string Usage() {
     return "usage: parking [--frames N] [--data DIR] [--input FILE] [--assets DIR] [--fixed-step]\n"
-           "               [--promo-server URL] [--promo-ca FILE] [--promo-check]\n"
+           "               [--scene NAME] [--promo-server URL] [--promo-ca FILE] [--promo-check]\n"
            "  --frames N     run N frames, then quit (default: until the game quits)\n"
            "  --data DIR     folder for saved progress (default: the user's data folder)\n"
            "  --input FILE   scripted input to play back\n"
            "  --assets DIR   assets folder (default: the one the game was built with)\n"
            "  --fixed-step   advance the clock by 1/60 s per frame instead of real time\n"
+           "  --scene NAME   start in this scene of the build list instead of its first\n"
            "  --promo-server URL  promotion server address (https), over promotion.json\n"
            "  --promo-ca FILE     extra certificate authority to trust for it\n"
            "  --promo-check       ask the promotion server once, print the outcome, exit 0 or 1\n";
@@ -65,6 +66,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.assetsDir)) return result;
         } else if (a == "--fixed-step") {
             o.fixedStep = true;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return result;
         } else if (a == "--promo-server") {
             if (!value(o.promoServer)) return result;
         } else if (a == "--promo-ca") {

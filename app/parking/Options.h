@@ -20,6 +20,9 @@ struct Options {
     // Step every frame by exactly 1/60 s instead of the real clock, so runs
     // are repeatable and do not wait for real time.
     bool fixedStep = false;
+    // Scene of the build list to start in instead of its first; empty: the
+    // first. Whether the build lists it is checked once the assets are known.
+    std::string scene;
     // Promotion server address and an extra authority to trust; override
     // promotion.json in the data folder.
     std::string promoServer;

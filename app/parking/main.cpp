@@ -1,5 +1,5 @@
 // The game executable: makes the world, starts every service, loads the
-// first scene of the build list and runs the frame loop until the game
+// first scene of the build list (or the one --scene names) and runs the frame loop until the game
 // quits or the requested number of frames has run.
 
 #include <csignal>
@@ -28,7 +28,13 @@ int main(int argc, char** argv) {
     settings.fixedStep = parsed.options.fixedStep;
     settings.promoServer = parsed.options.promoServer;
     settings.promoCa = parsed.options.promoCa;
+    settings.startScene = parsed.options.scene;
     GameRuntime runtime(settings);
+    if (!settings.startScene.empty() && !runtime.InBuildList(settings.startScene)) {
+        std::fprintf(stderr, "parking: --scene: the build list has no scene \"%s\"\n%s",
+                     settings.startScene.c_str(), app::Usage().c_str());
+        return 2;
+    }
     if (parsed.options.promoCheck) return runtime.PromoCheck() ? 0 : 1;
     // Ctrl+C and a polite kill end the run like a quit from the game, so the
     // quit handlers run and the store closes cleanly.

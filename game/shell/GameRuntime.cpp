@@ -159,8 +159,21 @@ bool GameRuntime::Start() {
         return false;
     }
     // Loads at the end of the first frame, like every later scene change.
-    engine::SceneManager::LoadScene(0);
+    if (settings_.startScene.empty()) {
+        engine::SceneManager::LoadScene(0);
+        return true;
+    }
+    if (!InBuildList(settings_.startScene)) {
+        engine::Debug::LogError("The build list has no scene \"" + settings_.startScene +
+                                "\" to start in.");
+        return false;
+    }
+    engine::SceneManager::LoadScene(settings_.startScene);
     return true;
+}
+
+bool GameRuntime::InBuildList(const std::string& scene) {
+    return engine::SceneLoader::Install(*world_).buildList().IndexOf(scene) >= 0;
 }
 
 namespace {

@@ -19,6 +19,8 @@ struct GameRuntimeSettings {
     std::string inputFile;
     // Step the clock by exactly 1/60 s per frame instead of real time.
     bool fixedStep = false;
+    // Scene of the build list to start in; the first one when empty.
+    std::string startScene;
     // Override the promotion server's address and extra authority.
     std::string promoServer;
     std::string promoCa;
@@ -38,9 +40,11 @@ public:
     explicit GameRuntime(GameRuntimeSettings settings);
     ~GameRuntime();
 
-    // Loads the first scene of the build list. False, with a logged error,
-    // when there is none to load.
+    // Loads the start scene (the first of the build list unless the settings
+    // name one). False, with a logged error, when there is none to load.
     bool Start();
+    // Whether the build list of the assets root names `scene`.
+    bool InBuildList(const std::string& scene);
     // Runs frames until the game asks to quit, `frames` frames ran, or
     // RequestStop was called (from a signal handler too).
     void Run(std::optional<long> frames);

@@ -91,15 +91,30 @@ TEST(ParkingBinaryTest, BadArgumentsExitWithStatusTwo) {
     EXPECT_FALSE(std::filesystem::exists("--frames"));
 }
 
+TEST(ParkingBinaryTest, StartSceneOutsideTheBuildListIsAUsageError) {
+    for (const char* args : {"--scene NoSuchScene", "--scene ../scenes/Cover", "--scene"}) {
+        GameRun run = RunGame(std::string("--frames 1 --fixed-step ") + args);
+        EXPECT_EQ(run.status, 2) << args << run.output;
+        EXPECT_NE(run.output.find("usage: parking"), std::string::npos) << args;
+        EXPECT_EQ(run.output.find("Scene activated"), std::string::npos)
+            << args << ": nothing starts";
+    }
+    GameRun named = RunGame("--frames 1 --fixed-step --scene NoSuchScene");
+    EXPECT_NE(named.output.find("the build list has no scene \"NoSuchScene\""), std::string::npos)
+        << named.output;
+}
+
 TEST(ParkingOptionsTest, ParsesEveryOption) {
-    app::ParseResult r = app::ParseOptions(
-        {"--frames", "5", "--data", "/tmp/x", "--input", "in.json", "--assets", "a", "--fixed-step"});
+    app::ParseResult r =
+        app::ParseOptions({"--frames", "5", "--data", "/tmp/x", "--input", "in.json", "--assets",
+                           "a", "--fixed-step", "--scene", "Garage"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     EXPECT_EQ(r.options.frames, 5);
     EXPECT_EQ(r.options.dataDir, "/tmp/x");
     EXPECT_EQ(r.options.inputFile, "in.json");
     EXPECT_EQ(r.options.assetsDir, "a");
     EXPECT_TRUE(r.options.fixedStep);
+    EXPECT_EQ(r.options.scene, "Garage");
 }
 
 // The game's first scenes, driven from outside: the splash, the first-launch
@@ -152,6 +167,15 @@ TEST(ParkingFlowTest, FirstLaunchShowsHelpThenTheTitleAndCountsTheSplash) {
     ASSERT_EQ(taps.status, 0) << taps.output;
     EXPECT_EQ(Activations(taps.output), (std::vector<std::string>{"Splash", "Cover", "Help", "Cover"}))
         << taps.output;
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ParkingFlowTest, SceneOptionStartsInThatSceneOfTheBuild) {
+    auto dir = FreshDir("scene");
+    GameRun run = RunGame("--fixed-step --frames 30 --scene Garage --data " + dir.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(Activations(run.output), std::vector<std::string>{"Garage"}) << run.output;
+    EXPECT_EQ(StoredInt(dir, "hasStartUpBefore"), -1) << "the splash never ran";
     std::filesystem::remove_all(dir);
 }
 
