@@ -32,8 +32,12 @@ void AudioSystem::Add(AudioSource* source) {
 }
 
 void AudioSystem::Remove(AudioSource* source) {
+    // Left as an empty slot, swept at the next advance: a source may leave
+    // while the list is being advanced.
     Ref<AudioSource> ref(source);
-    std::erase(sources_, ref);
+    for (Ref<AudioSource>& s : sources_) {
+        if (s == ref) s = Ref<AudioSource>();
+    }
 }
 
 std::vector<AudioSource*> AudioSystem::sources() const {
@@ -47,10 +51,11 @@ std::vector<AudioSource*> AudioSystem::sources() const {
 void AudioSystem::Advance() {
     std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
     const float dt = Time::deltaTime();
-    // A copy: advancing never adds sources, but a destroyed one may leave.
-    const std::vector<Ref<AudioSource>> live = sources_;
-    for (const auto& ref : live) {
-        AudioSource* source = ref.Get();
+    // By index up to the count at the start: advancing never adds sources,
+    // and one that leaves meanwhile only empties its slot.
+    const size_t count = sources_.size();
+    for (size_t i = 0; i < count; ++i) {
+        AudioSource* source = sources_[i].Get();
         if (!source || (listenerPaused && !source->ignoreListenerPause)) continue;
         source->Advance(dt);
     }

@@ -75,7 +75,7 @@ Object* Cloner::Instantiate(const Object* original, const InstantiateOptions& op
         bool isRoot = from == source;
         GameObject* to = world->CreateGameObject(from->GetName(), from->transform_->traits(), scene,
                                                  isRoot ? false : from->activeSelf_);
-        to->tag_ = from->tag_;
+        to->SetTag(from->tag_);
         to->layer_ = from->layer_;
         map.Add(from, to);
         map.Add(from->transform_, to->transform_);

@@ -83,10 +83,15 @@ private:
     friend class World;
     friend class LifeCycle;
     friend class Cloner;
+    friend class ObjectIndex;
 
     GameObject* gameObject_ = nullptr;
     const ComponentTraits* traits_ = nullptr;
     uint32_t worldIndex_ = 0;
+    // Place in the world's find tables; serial 0 while not in them.
+    uint64_t indexSerial_ = 0;
+    uint32_t indexList_ = 0;
+    uint32_t indexSlot_ = 0;
     bool enabledSelf_ = true;
     bool awoken_ = false;
     bool live_ = false;

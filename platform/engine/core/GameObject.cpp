@@ -109,44 +109,70 @@ std::vector<GameObject*> GameObject::Subtree(bool includeInactive) const {
     return out;
 }
 
+void GameObject::SetName(std::string name) {
+    if (world_) world_->index_.BeforeRename(*this);
+    Object::SetName(std::move(name));
+    if (world_) world_->index_.AfterRename(*this);
+}
+
+void GameObject::SetTag(std::string tag) {
+    if (world_) world_->index_.BeforeRetag(*this);
+    tag_ = std::move(tag);
+    if (world_) world_->index_.AfterRetag(*this);
+}
+
+namespace {
+// Objects of a find table that count for the finds: live and active in the
+// hierarchy (stored templates never are).
+template <class F>
+void ForEachActive(const ObjectIndex::Objects* list, F&& fn) {
+    if (!list) return;
+    for (GameObject* go : *list) {
+        if (go && go->activeInHierarchy() && fn(go)) return;
+    }
+}
+}  // namespace
+
 GameObject* GameObject::Find(std::string_view name) {
     World* world = World::Current();
     if (!world) return nullptr;
+    const ObjectIndex& index = world->objectIndex();
+    GameObject* found = nullptr;
     if (name.find('/') == std::string_view::npos) {
-        for (GameObject* go : world->GameObjects(false)) {
-            if (go->GetName() == name) return go;
-        }
-        return nullptr;
+        ForEachActive(index.Named(name), [&](GameObject* go) { return (found = go) != nullptr; });
+        return found;
     }
     bool rootOnly = name.front() == '/';
     if (rootOnly) name.remove_prefix(1);
     size_t slash = name.find('/');
     std::string_view first = name.substr(0, slash);
     std::string_view rest = slash == std::string_view::npos ? "" : name.substr(slash + 1);
-    for (GameObject* go : world->GameObjects(false)) {
-        if (go->GetName() != first || (rootOnly && go->parent())) continue;
-        if (rest.empty()) return go;
-        Transform* found = go->transform()->Find(rest);
-        if (found && found->gameObject()->activeInHierarchy()) return found->gameObject();
-    }
-    return nullptr;
+    ForEachActive(index.Named(first), [&](GameObject* go) {
+        if (rootOnly && go->parent()) return false;
+        if (rest.empty()) return (found = go) != nullptr;
+        Transform* below = go->transform()->Find(rest);
+        if (below && below->gameObject()->activeInHierarchy()) found = below->gameObject();
+        return found != nullptr;
+    });
+    return found;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     World* world = World::Current();
     if (!world) return nullptr;
-    for (GameObject* go : world->GameObjects(false)) {
-        if (go->tag_ == tag) return go;
-    }
-    return nullptr;
+    GameObject* found = nullptr;
+    ForEachActive(world->objectIndex().Tagged(tag),
+                  [&](GameObject* go) { return (found = go) != nullptr; });
+    return found;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> out;
     if (World* world = World::Current()) {
-        for (GameObject* go : world->GameObjects(false)) {
-            if (go->tag_ == tag) out.push_back(go);
-        }
+        ForEachActive(world->objectIndex().Tagged(tag), [&](GameObject* go) {
+            out.push_back(go);
+            return false;
+        });
     }
     return out;
 }

@@ -40,8 +40,10 @@ public:
     World* world() const { return world_; }
     Scene scene() const { return Scene(scene_); }
 
+    // Renaming and retagging keep the world's find tables current.
+    void SetName(std::string name) override;
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     // 0..31; other values are refused with a logged error.
@@ -147,6 +149,7 @@ private:
     friend class LifeCycle;
     friend class Transform;
     friend class Cloner;
+    friend class ObjectIndex;
 
     GameObject() = default;
 
@@ -156,6 +159,10 @@ private:
     std::string tag_ = "Untagged";
     uint32_t scene_ = 0;
     uint32_t worldIndex_ = 0;
+    // Place in the world's find tables; serial 0 while not in them.
+    uint64_t indexSerial_ = 0;
+    uint32_t nameSlot_ = 0;
+    uint32_t tagSlot_ = 0;
     uint8_t layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -4,10 +4,12 @@
 // namespace engine, for code outside the component classes.
 
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/ObjectIndex.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -24,6 +26,14 @@ namespace detail {
 // Live objects of the current world in creation order.
 std::vector<GameObject*> AllGameObjects(bool includeInactive);
 std::vector<Component*> AllComponents(bool includeInactive);
+// Through the world's find tables: live components of the classes that
+// `matches` accepts, creation order.
+std::vector<Component*> ComponentsMatching(std::type_index query, ObjectIndex::MatchFn matches,
+                                           bool includeInactive, bool firstOnly);
+template <class T>
+bool IsInstance(const Component* c) {
+    return dynamic_cast<const T*>(c) != nullptr;
+}
 Object* InstantiateObject(const Object* original, const InstantiateOptions& options);
 
 template <class T>
@@ -73,9 +83,10 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     if constexpr (std::is_base_of_v<GameObject, T>) {
         for (GameObject* go : detail::AllGameObjects(includeInactive)) out.push_back(go);
     } else {
-        for (Component* c : detail::AllComponents(includeInactive)) {
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-        }
+        auto found =
+            detail::ComponentsMatching(typeid(T), &detail::IsInstance<T>, includeInactive, false);
+        out.reserve(found.size());
+        for (Component* c : found) out.push_back(dynamic_cast<T*>(c));
     }
     return out;
 }
@@ -85,10 +96,9 @@ T* Object::FindObjectOfType(bool includeInactive) {
         auto all = detail::AllGameObjects(includeInactive);
         return all.empty() ? nullptr : all.front();
     } else {
-        for (Component* c : detail::AllComponents(includeInactive)) {
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        }
-        return nullptr;
+        auto found =
+            detail::ComponentsMatching(typeid(T), &detail::IsInstance<T>, includeInactive, true);
+        return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
     }
 }
 

@@ -119,7 +119,10 @@ World::HookId World::AddFrameHook(FramePhase phase, std::function<void()> fn, in
     // order they were added, and a pass in progress stops at its start size.
     auto at = std::upper_bound(list.begin(), list.end(), order,
                                [](int o, const Hook& h) { return o < h.order; });
-    if (hookDepth_ > 0) at = list.end();
+    if (hookDepth_ > 0) {
+        at = list.end();
+        hooksChanged_ = true;
+    }
     list.insert(at, Hook{id, order, std::move(fn)});
     return id;
 }
@@ -129,6 +132,7 @@ void World::RemoveFrameHook(HookId id) {
         for (Hook& h : list) {
             if (h.id == id) {
                 h.id = 0;  // swept once no pass runs: the hook may be running now
+                hooksChanged_ = true;
                 return;
             }
         }
@@ -146,7 +150,8 @@ void World::RunHooks(FramePhase phase) {
         // reference taken fresh each time.
         SafeCall([&] { list[i].fn(); });
     }
-    if (--hookDepth_ == 0) {
+    if (--hookDepth_ == 0 && hooksChanged_) {
+        hooksChanged_ = false;
         for (auto& l : hooks_) {
             std::erase_if(l, [](const Hook& h) { return h.id == 0; });
             // Hooks added during a pass went to the back; restore order.
@@ -227,6 +232,7 @@ GameObject* World::CreateGameObject(std::string name, const ComponentTraits& tra
     go->activeInHierarchy_ = activeSelf;
     go->worldIndex_ = static_cast<uint32_t>(objects_.size());
     objects_.push_back(std::move(owned));
+    index_.AddObject(*go);
     lifeCycle_.Attach(*go, std::unique_ptr<Component>(transformType.make()), transformType);
     return go;
 }
@@ -234,6 +240,7 @@ GameObject* World::CreateGameObject(std::string name, const ComponentTraits& tra
 void World::Link(Component& component) {
     component.worldIndex_ = static_cast<uint32_t>(components_.size());
     components_.push_back(&component);
+    index_.AddComponent(component);
 }
 
 void World::Unlink(Component& component) {
@@ -242,10 +249,12 @@ void World::Unlink(Component& component) {
         components_[at] = nullptr;
         ++componentHoles_;
     }
+    index_.RemoveComponent(component);
 }
 
 void World::Release(GameObject& go) {
     size_t at = go.worldIndex_;
+    index_.RemoveObject(go);
     if (at < objects_.size() && objects_[at].get() == &go) {
         ++objectHoles_;
         objects_[at].reset();
@@ -308,6 +317,22 @@ std::vector<Component*> World::Components(bool includeInactive) const {
     return out;
 }
 
+void World::ComponentsMatching(std::type_index query, ObjectIndex::MatchFn matches,
+                               bool includeInactive, bool firstOnly, std::vector<Component*>& out) {
+    const size_t first = out.size();
+    index_.ComponentsMatching(query, matches, out);
+    const GameObject* hidden = hiddenRoot_.Get();
+    size_t kept = first;
+    for (size_t i = first; i < out.size(); ++i) {
+        GameObject* go = out[i]->gameObject();
+        if (go->activeInHierarchy_ || (includeInactive && !(hidden && UnderRoot(go, hidden)))) {
+            out[kept++] = out[i];
+            if (firstOnly) break;
+        }
+    }
+    out.resize(kept);
+}
+
 namespace detail {
 std::vector<GameObject*> AllGameObjects(bool includeInactive) {
     World* w = World::Current();
@@ -316,6 +341,13 @@ std::vector<GameObject*> AllGameObjects(bool includeInactive) {
 std::vector<Component*> AllComponents(bool includeInactive) {
     World* w = World::Current();
     return w ? w->Components(includeInactive) : std::vector<Component*>{};
+}
+std::vector<Component*> ComponentsMatching(std::type_index query, ObjectIndex::MatchFn matches,
+                                           bool includeInactive, bool firstOnly) {
+    std::vector<Component*> out;
+    if (World* w = World::Current())
+        w->ComponentsMatching(query, matches, includeInactive, firstOnly, out);
+    return out;
 }
 }  // namespace detail
 

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/InvokeQueue.h"
 #include "engine/core/LifeCycle.h"
+#include "engine/core/ObjectIndex.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/time/Time.h"
@@ -129,6 +130,13 @@ public:
     // Components (and so out of FindObjectsOfType), inactive or not: stored
     // templates live there and are assets, not scene content.
     void HideFromQueries(GameObject* root) { hiddenRoot_ = Ref<GameObject>(root); }
+    // Components of the classes `matches` accepts, as Components filters
+    // them, in creation order; the first one only with firstOnly. `query`
+    // keys what `matches` tests (see ObjectIndex::ComponentsMatching).
+    void ComponentsMatching(std::type_index query, ObjectIndex::MatchFn matches,
+                            bool includeInactive, bool firstOnly, std::vector<Component*>& out);
+    // Objects by name and tag, for the finds.
+    const ObjectIndex& objectIndex() const { return index_; }
 
     // --- services --------------------------------------------------------
     // Platform services that live as long as the world (the preference
@@ -197,6 +205,7 @@ private:
     size_t objectHoles_ = 0;
     std::vector<Component*> components_;
     size_t componentHoles_ = 0;
+    ObjectIndex index_;
 
     std::vector<SceneRecord> scenes_;
     uint32_t nextSceneHandle_ = 1;
@@ -207,6 +216,9 @@ private:
     std::vector<std::pair<HookId, std::function<void(Behaviour&, StopReason)>>> stopListeners_;
     HookId nextHookId_ = 1;
     int hookDepth_ = 0;
+    // Hooks were removed, or added out of order, during a pass: the lists
+    // need a sweep once no pass runs. Steady frames skip it.
+    bool hooksChanged_ = false;
     bool tearingDown_ = false;
 
     std::vector<Service> services_;

@@ -64,6 +64,45 @@ TEST_F(Find, ObjectsOfTypeInCreationOrder) {
     EXPECT_EQ(Object::FindObjectOfType<Recorder>(), nullptr);
 }
 
+class IdleKind : public Idle {};
+
+// The finds answer from tables kept by name, tag and class: renames,
+// retags and destruction must show at once, and results keep creation
+// order across names, tags and subclasses.
+TEST_F(Find, RenameRetagAndDestroyShowAtOnce) {
+    panel->SetName("Button");
+    EXPECT_EQ(GameObject::Find("Button"), panel) << "the older of two";
+    button->SetName("Other");
+    EXPECT_EQ(GameObject::Find("Other"), button);
+    EXPECT_EQ(GameObject::Find("Root/Button/Other"), button);
+    root->GetComponent<Transform>()->SetName("Base");
+    EXPECT_EQ(GameObject::Find("Root"), nullptr);
+    EXPECT_EQ(GameObject::Find("Base"), root);
+
+    root->SetTag("Player");
+    EXPECT_EQ(GameObject::FindGameObjectsWithTag("Player"), (std::vector<GameObject*>{root, button}));
+    button->GetComponent<Idle>()->SetTag("Untagged");
+    EXPECT_EQ(GameObject::FindWithTag("Player"), root);
+
+    auto* later = GameObject::Create("Later");
+    later->AddComponent<IdleKind>()->value = 5;
+    GameObject::Create("Last")->AddComponent<Idle>()->value = 6;
+    auto values = [] {
+        std::vector<int> out;
+        for (Idle* i : Object::FindObjectsOfType<Idle>()) out.push_back(i->value);
+        return out;
+    };
+    EXPECT_EQ(values(), (std::vector<int>{2, 3, 5, 6}));
+    EXPECT_EQ(Object::FindObjectOfType<IdleKind>()->value, 5);
+
+    Object::DestroyImmediate(panel);
+    EXPECT_EQ(GameObject::Find("Button"), nullptr);
+    EXPECT_EQ(GameObject::Find("Other"), nullptr) << "went with its parent";
+    EXPECT_EQ(values(), (std::vector<int>{5, 6}));
+    Object::DestroyImmediate(later);
+    EXPECT_EQ(Object::FindObjectOfType<IdleKind>(), nullptr);
+}
+
 TEST_F(Find, ComponentsInChildrenAndParents) {
     auto values = [](const std::vector<Idle*>& list) {
         std::vector<int> out;
