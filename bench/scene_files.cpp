@@ -5,11 +5,11 @@
 
 #include "engine/assets/SceneReader.h"
 #include "engine/assets/SceneWriter.h"
-#include "engine/routine/EngineRoutineTypes.h"
-#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/routine/EngineRoutineTypes.h"
+#include "engine/routine/MonoBehaviour.h"
 
 namespace {
 
@@ -94,6 +94,20 @@ void BM_WriteScene(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * roots * 5);
 }
 BENCHMARK(BM_WriteScene)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The JSON library's own share of a write: the text of a built document.
+// BM_WriteScene over this is what building the document costs on top.
+void BM_DumpWrittenScene(benchmark::State& state) {
+    const int roots = static_cast<int>(state.range(0));
+    const std::string text = MakeScene(roots, 4);
+    BenchWorld bench;
+    auto objects =
+        engine::SceneReader::ReadScene(text, "scenes/Bench.json", bench.world.ActiveScene());
+    auto document = engine::SceneWriter::WriteObjects(objects);
+    for (auto _ : state) benchmark::DoNotOptimize(document.dump().size());
+    state.SetItemsProcessed(state.iterations() * roots * 5);
+}
+BENCHMARK(BM_DumpWrittenScene)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

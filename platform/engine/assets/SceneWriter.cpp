@@ -15,21 +15,30 @@ namespace {
 
 using Ordered = nlohmann::ordered_json;
 
-// Field values come as plain JSON; keep their members as they are.
-Ordered ToOrdered(const nlohmann::json& j) {
+// Field values come as plain JSON; the document keeps its members in
+// writing order. Moved, not copied: the plain value is a temporary, so only
+// its containers are rebuilt, and strings change hands.
+Ordered ToOrdered(nlohmann::json&& j) {
     switch (j.type()) {
         case nlohmann::json::value_t::object: {
             Ordered out = Ordered::object();
-            for (const auto& [key, value] : j.items()) out[key] = ToOrdered(value);
+            auto& members = out.get_ref<Ordered::object_t&>();
+            members.reserve(j.size());
+            // Keys of a plain object are unique already, so no look-up.
+            for (auto& [key, value] : j.get_ref<nlohmann::json::object_t&>())
+                members.emplace_back(key, ToOrdered(std::move(value)));
             return out;
         }
         case nlohmann::json::value_t::array: {
             Ordered out = Ordered::array();
-            for (const auto& value : j) out.push_back(ToOrdered(value));
+            auto& items = out.get_ref<Ordered::array_t&>();
+            items.reserve(j.size());
+            for (auto& value : j.get_ref<nlohmann::json::array_t&>())
+                items.push_back(ToOrdered(std::move(value)));
             return out;
         }
         case nlohmann::json::value_t::string:
-            return j.get<std::string>();
+            return std::move(j.get_ref<std::string&>());
         case nlohmann::json::value_t::boolean:
             return j.get<bool>();
         case nlohmann::json::value_t::number_integer:
@@ -92,8 +101,8 @@ public:
         if (auto* c = dynamic_cast<const Component*>(target)) {
             if (auto name = Resources::NameOf(c->gameObject())) return {{"asset", *name}};
         }
-        Debug::LogWarning("SceneWriter: field " + currentField_ + " refers to '" +
-                          target->GetName() +
+        Debug::LogWarning("SceneWriter: field '" + currentField_->name + "' of '" +
+                          currentComponent_->GetName() + "' refers to '" + target->GetName() +
                           "', which is neither in the written objects nor an asset; "
                           "written as none");
         return nullptr;
@@ -109,12 +118,16 @@ private:
         if (const TypeInfo* info = types_.TypeOf(c)) {
             for (const FieldInfo* field : info->AllFields()) {
                 if (!field->toJson) continue;
-                currentField_ = "'" + field->name + "' of '" + c.GetName() + "'";
+                // Named only if a reference cannot be written, which is rare.
+                currentField_ = field;
+                currentComponent_ = &c;
                 nlohmann::json value = field->toJson(c, this);
                 // A value field without a file form answers null; leaving it
                 // out keeps the component's default when read back.
                 if (value.is_null() && field->kind == FieldKind::Value) continue;
-                fields[field->name] = ToOrdered(value);
+                // Field names of a type are unique: append without a look-up.
+                fields.get_ref<Ordered::object_t&>().emplace_back(field->name,
+                                                                  ToOrdered(std::move(value)));
             }
         }
         node["fields"] = std::move(fields);
@@ -124,7 +137,8 @@ private:
     const TypeRegistry& types_;
     std::unordered_map<const Object*, int64_t> ids_;
     int64_t nextId_ = 1;
-    std::string currentField_;
+    const FieldInfo* currentField_ = nullptr;
+    const Component* currentComponent_ = nullptr;
 };
 
 }  // namespace
