@@ -132,16 +132,12 @@ Tween& Tween::SetUpdate(bool unscaled) {
 }
 
 Tween& Tween::SetId(const TweenId& id) {
-    if (TweenManager* m = Resolve()) m->pool_.ColdAt(index_).id = id;
+    if (TweenManager* m = Resolve()) m->SetIdOf(index_, id);
     return *this;
 }
 
 Tween& Tween::SetTarget(engine::Handle target) {
-    if (TweenManager* m = Resolve()) {
-        Hot& hot = m->pool_.HotAt(index_);
-        hot.target = target;
-        hot.hasTarget = !(target == engine::Handle{});
-    }
+    if (TweenManager* m = Resolve()) m->SetTargetOf(index_, target);
     return *this;
 }
 

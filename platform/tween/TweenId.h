@@ -5,6 +5,7 @@
 // looks at targets and killing by target never looks at ids.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,22 @@ public:
                 return a.object_ == b.object_;
         }
         return false;
+    }
+
+    // Equal ids hash alike.
+    size_t Hash() const {
+        switch (kind_) {
+            case Kind::None:
+                return 0;
+            case Kind::Int:
+                return std::hash<int>{}(int_)*3 + 1;
+            case Kind::Text:
+                return std::hash<std::string>{}(text_)*3 + 2;
+            case Kind::Object:
+                return std::hash<uint64_t>{}((uint64_t{object_.index} << 32) | object_.generation) *
+                       3;
+        }
+        return 0;
     }
 
 private:

@@ -84,9 +84,10 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     const engine::ObjectTable& objects = engine::ObjectTable::Instance();
     const size_t count = order_.size();
     for (size_t k = 0; k < count; ++k) {
-        uint32_t index = order_[k];
+        const uint32_t index = order_[k].index;
         Hot& hot = pool_.HotAt(index);
-        if (hot.parent != 0) continue;  // its sequence moves it
+        if (hot.generation != order_[k].generation) continue;  // released since
+        if (hot.parent != 0) continue;                         // its sequence moves it
         Phase phase = hot.phase;
         if (phase == Phase::Dead || phase == Phase::Free) continue;
         if (hot.hasTarget && !objects.Resolve(hot.target)) {
@@ -100,7 +101,8 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
 
 Tween TweenManager::Make(Kind kind) {
     uint32_t index = pool_.Acquire();
-    order_.push_back(index);
+    order_.push_back(pool_.KeyOf(index));
+    pool_.ColdAt(index).serial = nextSerial_++;
     Hot& hot = pool_.HotAt(index);
     hot.kind = kind;
     if (kind != Kind::Value && kind != Kind::Rotation) hot.ease = Ease::Linear;
@@ -192,11 +194,79 @@ void TweenManager::End(uint32_t index, EndHow how) {
 void TweenManager::Collect() {
     if (dead_.empty()) return;
     // Release may be re-entered by nothing: no callback runs here.
-    for (uint32_t index : dead_) pool_.Release(index);
+    for (uint32_t index : dead_) {
+        Unindex(index);
+        pool_.Release(index);
+    }
+    staleInOrder_ += dead_.size();
     dead_.clear();
-    order_.erase(std::remove_if(order_.begin(), order_.end(),
-                                [this](uint32_t i) { return pool_.HotAt(i).phase == Phase::Free; }),
-                 order_.end());
+    if (staleInOrder_ < 64 || staleInOrder_ * 2 < order_.size()) return;
+    std::erase_if(order_, [this](detail::Key key) { return !pool_.IsLive(key); });
+    staleInOrder_ = 0;
+}
+
+namespace {
+uint64_t TargetKey(engine::Handle target) {
+    return (uint64_t{target.index} << 32) | target.generation;
+}
+void Drop(std::vector<uint32_t>& list, uint32_t index) {
+    auto at = std::find(list.begin(), list.end(), index);
+    if (at == list.end()) return;
+    *at = list.back();
+    list.pop_back();
+}
+}  // namespace
+
+void TweenManager::SetTargetOf(uint32_t index, engine::Handle target) {
+    Hot& hot = pool_.HotAt(index);
+    if (hot.hasTarget) {
+        auto it = byTarget_.find(TargetKey(hot.target));
+        if (it != byTarget_.end()) {
+            Drop(it->second, index);
+            if (it->second.empty()) byTarget_.erase(it);
+        }
+    }
+    hot.target = target;
+    hot.hasTarget = !(target == engine::Handle{});
+    if (hot.hasTarget) byTarget_[TargetKey(target)].push_back(index);
+}
+
+void TweenManager::SetIdOf(uint32_t index, const TweenId& id) {
+    Cold& cold = pool_.ColdAt(index);
+    if (!cold.id.IsNone()) {
+        auto it = byId_.find(cold.id.Hash());
+        if (it != byId_.end()) {
+            Drop(it->second, index);
+            if (it->second.empty()) byId_.erase(it);
+        }
+    }
+    cold.id = id;
+    if (!id.IsNone()) byId_[id.Hash()].push_back(index);
+}
+
+void TweenManager::Unindex(uint32_t index) {
+    SetTargetOf(index, engine::Handle{});
+    SetIdOf(index, TweenId());
+}
+
+std::vector<uint32_t> TweenManager::InCreationOrder(const std::vector<uint32_t>* list) const {
+    std::vector<uint32_t> out;
+    if (!list) return out;
+    out = *list;
+    std::sort(out.begin(), out.end(), [this](uint32_t a, uint32_t b) {
+        return pool_.ColdAt(a).serial < pool_.ColdAt(b).serial;
+    });
+    return out;
+}
+
+std::vector<uint32_t> TweenManager::ByTarget(engine::Handle target) const {
+    auto it = byTarget_.find(TargetKey(target));
+    return InCreationOrder(it == byTarget_.end() ? nullptr : &it->second);
+}
+
+std::vector<uint32_t> TweenManager::ById(const TweenId& id) const {
+    auto it = byId_.find(id.Hash());
+    return InCreationOrder(it == byId_.end() ? nullptr : &it->second);
 }
 
 bool TweenManager::CompleteNow(uint32_t index) {
@@ -214,12 +284,19 @@ bool TweenManager::MatchesId(uint32_t index, const TweenId& id) const {
 }
 
 template <class Pred>
-int TweenManager::KillWhere(Pred pred, bool complete, bool includeMembers) {
+int TweenManager::KillWhere(Pred pred, bool complete, bool includeMembers,
+                            const std::vector<uint32_t>* indexes) {
     Busy busy(*this);
     int ended = 0;
-    const size_t count = order_.size();
+    const size_t count = indexes ? indexes->size() : order_.size();
     for (size_t k = 0; k < count; ++k) {
-        uint32_t index = order_[k];
+        uint32_t index;
+        if (indexes) {
+            index = (*indexes)[k];
+        } else {
+            index = order_[k].index;
+            if (pool_.HotAt(index).generation != order_[k].generation) continue;
+        }
         Hot& hot = pool_.HotAt(index);
         if (hot.phase == Phase::Dead || hot.phase == Phase::Free) continue;
         if (hot.parent != 0 && !includeMembers) continue;
@@ -233,16 +310,20 @@ int TweenManager::KillWhere(Pred pred, bool complete, bool includeMembers) {
 
 int TweenManager::Kill(engine::Handle target, bool complete) {
     if (target == engine::Handle{}) return 0;
+    const std::vector<uint32_t> found = ByTarget(target);
+    if (found.empty()) return 0;
     return KillWhere(
         [&](uint32_t i) {
             const Hot& hot = pool_.HotAt(i);
             return hot.hasTarget && hot.target == target;
         },
-        complete, true);
+        complete, true, &found);
 }
 
 int TweenManager::Kill(const TweenId& id, bool complete) {
-    return KillWhere([&](uint32_t i) { return MatchesId(i, id); }, complete, true);
+    const std::vector<uint32_t> found = ById(id);
+    if (found.empty()) return 0;
+    return KillWhere([&](uint32_t i) { return MatchesId(i, id); }, complete, true, &found);
 }
 
 int TweenManager::KillAll(bool complete) {
@@ -251,11 +332,11 @@ int TweenManager::KillAll(bool complete) {
 
 int TweenManager::Complete(engine::Handle target) {
     if (target == engine::Handle{}) return 0;
+    const std::vector<uint32_t> found = ByTarget(target);
+    if (found.empty()) return 0;
     Busy busy(*this);
     int done = 0;
-    const size_t count = order_.size();
-    for (size_t k = 0; k < count; ++k) {
-        uint32_t index = order_[k];
+    for (uint32_t index : found) {
         const Hot& hot = pool_.HotAt(index);
         if (TopLevelLive(index) && hot.hasTarget && hot.target == target &&
             hot.phase != Phase::Finished && player_.CompleteNow(index))
@@ -265,11 +346,11 @@ int TweenManager::Complete(engine::Handle target) {
 }
 
 int TweenManager::Complete(const TweenId& id) {
+    const std::vector<uint32_t> found = ById(id);
+    if (found.empty()) return 0;
     Busy busy(*this);
     int done = 0;
-    const size_t count = order_.size();
-    for (size_t k = 0; k < count; ++k) {
-        uint32_t index = order_[k];
+    for (uint32_t index : found) {
         if (TopLevelLive(index) && MatchesId(index, id) &&
             pool_.HotAt(index).phase != Phase::Finished && player_.CompleteNow(index))
             ++done;
@@ -279,7 +360,9 @@ int TweenManager::Complete(const TweenId& id) {
 
 bool TweenManager::IsTweening(engine::Handle target) const {
     if (target == engine::Handle{}) return false;
-    for (uint32_t index : order_) {
+    auto it = byTarget_.find(TargetKey(target));
+    if (it == byTarget_.end()) return false;
+    for (uint32_t index : it->second) {
         const Hot& hot = pool_.HotAt(index);
         if (hot.hasTarget && hot.target == target && pool_.IsLive(pool_.KeyOf(index)) &&
             hot.phase != Phase::Finished)
@@ -289,7 +372,9 @@ bool TweenManager::IsTweening(engine::Handle target) const {
 }
 
 bool TweenManager::IsTweeningId(const TweenId& id) const {
-    for (uint32_t index : order_) {
+    auto it = byId_.find(id.Hash());
+    if (it == byId_.end()) return false;
+    for (uint32_t index : it->second) {
         if (MatchesId(index, id) && pool_.IsLive(pool_.KeyOf(index)) &&
             pool_.HotAt(index).phase != Phase::Finished)
             return true;
@@ -299,7 +384,7 @@ bool TweenManager::IsTweeningId(const TweenId& id) const {
 
 std::vector<Tween> TweenManager::TweensById(const TweenId& id) const {
     std::vector<Tween> found;
-    for (uint32_t index : order_)
+    for (uint32_t index : ById(id))
         if (MatchesId(index, id) && pool_.IsLive(pool_.KeyOf(index)))
             found.push_back(HandleOf(index));
     return found;
@@ -308,7 +393,7 @@ std::vector<Tween> TweenManager::TweensById(const TweenId& id) const {
 std::vector<Tween> TweenManager::TweensByTarget(engine::Handle target) const {
     std::vector<Tween> found;
     if (target == engine::Handle{}) return found;
-    for (uint32_t index : order_) {
+    for (uint32_t index : ByTarget(target)) {
         const Hot& hot = pool_.HotAt(index);
         if (hot.hasTarget && hot.target == target && pool_.IsLive(pool_.KeyOf(index)))
             found.push_back(HandleOf(index));
@@ -318,8 +403,8 @@ std::vector<Tween> TweenManager::TweensByTarget(engine::Handle target) const {
 
 int TweenManager::ActiveCount() const {
     int count = 0;
-    for (uint32_t index : order_)
-        if (pool_.IsLive(pool_.KeyOf(index))) ++count;
+    for (detail::Key key : order_)
+        if (pool_.IsLive(key)) ++count;
     return count;
 }
 
@@ -328,7 +413,8 @@ int TweenManager::Clear() {
     int ended = 0;
     const size_t count = order_.size();
     for (size_t k = 0; k < count; ++k) {
-        uint32_t index = order_[k];
+        const uint32_t index = order_[k].index;
+        if (pool_.HotAt(index).generation != order_[k].generation) continue;
         if (!TopLevelLive(index)) continue;
         const Hot& hot = pool_.HotAt(index);
         bool kept = hot.hasTarget && keepAcrossLoads_ && keepAcrossLoads_(hot.target);

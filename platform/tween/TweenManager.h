@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -120,8 +121,20 @@ private:
     void Collect();
     bool TopLevelLive(uint32_t index) const;
     bool MatchesId(uint32_t index, const TweenId& id) const;
+    // Over `indexes` (creation order) or, without them, every record.
     template <class Pred>
-    int KillWhere(Pred pred, bool complete, bool includeMembers);
+    int KillWhere(Pred pred, bool complete, bool includeMembers,
+                  const std::vector<uint32_t>* indexes = nullptr);
+    // Lookup tables by target and by id, kept as targets and ids are set
+    // and records released, so finding a target's tweens costs what it
+    // finds. Lists hold pool indexes; ByTarget/ById copy one in creation
+    // order, so callbacks run meanwhile cannot disturb a walk.
+    void SetTargetOf(uint32_t index, engine::Handle target);
+    void SetIdOf(uint32_t index, const TweenId& id);
+    void Unindex(uint32_t index);
+    std::vector<uint32_t> ByTarget(engine::Handle target) const;
+    std::vector<uint32_t> ById(const TweenId& id) const;
+    std::vector<uint32_t> InCreationOrder(const std::vector<uint32_t>* list) const;
     // Runs a stored callback; an exception it throws is logged, not passed on.
     void Invoke(const std::function<void()>& fn);
 
@@ -137,8 +150,15 @@ private:
 
     detail::TweenPool pool_;
     detail::TweenPlayer player_{*this, pool_};
-    std::vector<uint32_t> order_;  // top-level and member records in creation order
+    // Top-level and member records in creation order. A released record's
+    // entry stays (its generation no longer matches) until most entries are
+    // stale, so an ending tween costs nothing in the list.
+    std::vector<detail::Key> order_;
+    size_t staleInOrder_ = 0;
     std::vector<uint32_t> dead_;
+    std::unordered_map<uint64_t, std::vector<uint32_t>> byTarget_;
+    std::unordered_map<size_t, std::vector<uint32_t>> byId_;  // by the id's hash
+    uint64_t nextSerial_ = 1;
     std::function<bool(engine::Handle)> keepAcrossLoads_;
     RandomSource random_;
     uint32_t serial_;

@@ -78,6 +78,7 @@ struct Cold {
     std::function<void()> action;   // the body of a delayed call
     float value[4] = {0, 0, 0, 0};  // the end value as given (an offset when relative)
     TweenId id;
+    uint64_t serial = 0;  // creation order among the manager's records
     std::function<float(float)> curve;  // custom ease (an animation curve), used when hasCurve
     std::vector<float> shake;           // 3 floats per waypoint, the last one back at zero
     // Sequences: steps sorted by start time (ties keep insertion order).
