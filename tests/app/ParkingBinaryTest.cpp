@@ -13,26 +13,15 @@
 
 #include "../app/parking/Options.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "support/ProcessRun.h"
 #include <nlohmann/json.hpp>
 
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-};
+using GameRun = testsupport::ProcessRun;
 
 GameRun RunGame(const std::string& args) {
-    GameRun run;
-    std::string command = std::string(PARKING_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return testsupport::RunCommand(std::string(PARKING_BINARY) + " " + args);
 }
 
 std::filesystem::path FreshDir(const char* name) {

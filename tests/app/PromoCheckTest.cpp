@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ProcessRun.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,22 +22,9 @@ const std::string kSim = std::string(PARKING_ASSETS_DIR) + "/promotion/sim";
 constexpr const char* kKey = "a1b2c3d4e5f60718293a4b5c6d7e8f90";
 constexpr const char* kSecret = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
 
-struct ProcessRun {
-    int status = -1;
-    std::string output;
-};
+using testsupport::ProcessRun;
 
-ProcessRun Shell(const std::string& command) {
-    ProcessRun run;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+ProcessRun Shell(const std::string& command) { return testsupport::RunCommand(command); }
 
 class SimServer {
 public:
