@@ -25,6 +25,7 @@
 #include "engine/ui/InputPointerSource.h"
 #include "game/GameTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/level/LevelTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/objects/ObjectTypes.h"
 #include "game/vehicle/TouchInputTypes.h"
@@ -72,6 +73,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterMenuTypes(registry);
     RegisterFlowTypes(registry);
     RegisterObjectTypes(registry);
+    RegisterLevelTypes(registry);
     RegisterTouchInputTypes(registry);
     RegisterVehicleTypes(registry);
     PromotSystem::RegisterPromotCoreTypes(registry);
