@@ -1,0 +1,191 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/data/GDEDataExtensions.h"
+#include "game/data/GDESceneDataData.h"
+#include "game/objects/BusParkMission.h"
+#include "game/objects/BusRoadInfo.h"
+#include "game/objects/DancePeople.h"
+#include "game/objects/GoalTriggers.h"
+#include "game/objects/ParkArea.h"
+#include "graph/Blackboard.h"
+#include "graph/GraphOwner.h"
+#include "support/SystemFixture.h"
+#include "ui/tween/UITween.h"
+#include "vehicle/CarController.h"
+
+namespace {
+
+using engine::GameObject;
+
+// The stored templates the level scene builds from: a vehicle per car
+// record, a backdrop per map record, a layout per level record.
+class LevelTemplatesTest : public testing_support::SystemFixture {
+protected:
+    void SetUp() override {
+        SystemFixture::SetUp();
+        GDEDataExtensions::initDataFlag = true;
+    }
+
+    GameObject* Build(const std::string& name) {
+        engine::Ref<GameObject> original = engine::Resources::Load<GameObject>(name);
+        if (!original) return nullptr;
+        return engine::Object::Instantiate(original.Get());
+    }
+
+    template <class T>
+    static std::vector<T*> All(GameObject* root) {
+        return root->GetComponentsInChildren<T>(true);
+    }
+
+    static void CollectNamed(engine::Transform* t, const std::string& name, std::vector<GameObject*>& out) {
+        if (t->gameObject()->name() == name) out.push_back(t->gameObject());
+        for (int i = 0; i < t->childCount(); ++i) CollectNamed(t->GetChild(i), name, out);
+    }
+
+    // Every drawn part names a mesh and at least one material.
+    static void ExpectDrawn(GameObject* root, const std::string& what) {
+        auto renderers = All<engine::MeshRenderer>(root);
+        EXPECT_FALSE(renderers.empty()) << what << " draws nothing";
+        for (auto* r : renderers) {
+            auto* filter = r->gameObject()->GetComponent<engine::MeshFilter>();
+            EXPECT_TRUE(filter) << what << ": " << r->gameObject()->name() << " has no mesh filter";
+        }
+    }
+};
+
+std::vector<std::string> Keys(const char* schema) { return GDEDataExtensions::GetKeysList(schema); }
+
+TEST_F(LevelTemplatesTest, EveryCarRecordHasAVehicleBoundAsTheLevelReadsIt) {
+    auto cars = Keys("Car");
+    ASSERT_EQ(cars.size(), 10u);
+    for (const std::string& key : cars) {
+        SCOPED_TRACE(key);
+        GameObject* car = Build("Bus/" + key);
+        ASSERT_TRUE(car);
+        auto* body = car->GetComponent<engine::Rigidbody>();
+        ASSERT_TRUE(body) << "the rigid body sits on the root";
+        auto* controller = car->GetComponent<vehicle::CarController>();
+        ASSERT_TRUE(controller);
+        for (auto* wheel : {&controller->FrontLeftWheelCollider, &controller->FrontRightWheelCollider,
+                            &controller->RearLeftWheelCollider, &controller->RearRightWheelCollider}) {
+            ASSERT_TRUE(*wheel);
+            EXPECT_TRUE(wheel->Get()->transform()->IsChildOf(car->transform()));
+        }
+        auto* board = car->GetComponent<graph::Blackboard>();
+        ASSERT_TRUE(board);
+        const graph::Variable* name = board->Find("CarName");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->stringValue, key) << "the graph loads this template's own record";
+        for (const char* v : {"Gas", "MaxGas", "Hp", "MaxHp"}) {
+            const graph::Variable* var = board->Find(v);
+            ASSERT_TRUE(var) << v;
+            EXPECT_EQ(var->type, "float") << v;
+        }
+        auto* owner = car->GetComponent<graph::GraphOwner>();
+        ASSERT_TRUE(owner);
+        EXPECT_TRUE(owner->CheckGraph());
+
+        std::vector<GameObject*> cubes;
+        CollectNamed(car->transform(), "ParkCube", cubes);
+        ASSERT_EQ(cubes.size(), 1u) << "exactly one parking marker";
+        EXPECT_EQ(cubes[0]->transform()->parent(), body->transform()) << "its parent holds the body";
+        auto* collider = cubes[0]->GetComponent<engine::Collider>();
+        ASSERT_TRUE(collider);
+        EXPECT_TRUE(collider->isTrigger());
+        auto* road = cubes[0]->GetComponent<BusRoadInfo>();
+        ASSERT_TRUE(road);
+        ASSERT_GE(road->list.size(), 2u);
+        for (const auto& point : road->list) EXPECT_TRUE(point);
+
+        for (auto* c : All<engine::Collider>(car))
+            EXPECT_EQ(c->gameObject()->tag(), "Player") << c->gameObject()->name();
+
+        int doors = 0;
+        for (auto* t : All<UITween>(car)) doors += t->tweenName == "OpenBusDoor";
+        EXPECT_EQ(doors, 1);
+        ExpectDrawn(car, key);
+    }
+}
+
+TEST_F(LevelTemplatesTest, EveryMapRecordHasItsBackdrop) {
+    auto maps = Keys("SceneData");
+    ASSERT_EQ(maps.size(), 4u);
+    std::set<int> views;
+    for (const std::string& key : maps) {
+        auto map = GDEDataExtensions::TryGetCustom<GDESceneDataData>(key);
+        ASSERT_TRUE(map) << key;
+        views.insert(map->viewId());
+        GameObject* view = Build("View/" + std::to_string(map->viewId()));
+        ASSERT_TRUE(view) << key;
+        EXPECT_TRUE(All<engine::Collider>(view).empty()) << "a backdrop is scenery only";
+        ExpectDrawn(view, key);
+    }
+    EXPECT_EQ(views.size(), 4u) << "one backdrop per map";
+}
+
+TEST_F(LevelTemplatesTest, EveryLevelRecordHasALayoutWithStartFinishBorderAndStars) {
+    auto levels = Keys("LevelData");
+    ASSERT_EQ(levels.size(), 40u);
+    for (size_t i = 1; i <= levels.size(); ++i) {
+        SCOPED_TRACE("Level" + std::to_string(i));
+        GameObject* level = Build("Level/Level" + std::to_string(i));
+        ASSERT_TRUE(level);
+        std::vector<GameObject*> starts;
+        CollectNamed(level->transform(), "CarStartPoint", starts);
+        EXPECT_EQ(starts.size(), 1u);
+
+        int finishes = static_cast<int>(All<EndTriger>(level).size());
+        int stops = 0;
+        for (auto* bay : All<ParkArea>(level)) {
+            ASSERT_TRUE(bay->center);
+            ASSERT_EQ(bay->Sides.size(), 4u);
+            for (const auto& side : bay->Sides) EXPECT_TRUE(side);
+            auto* mission = bay->GetComponent<BusParkMission>();
+            if (bay->ParkCompleteSendMessge == "MissionComplete") {
+                EXPECT_FALSE(mission) << "the finish bay ends the level, nobody boards there";
+                ++finishes;
+                continue;
+            }
+            EXPECT_EQ(bay->ParkCompleteSendMessge, "ParkComplete");
+            ASSERT_TRUE(mission) << "a bay that hands control back is a bus stop";
+            ++stops;
+            EXPECT_GT(mission->list.size(), 4u) << "three or four leave, at least one stays";
+            for (const auto& person : mission->list) {
+                ASSERT_TRUE(person);
+                EXPECT_FALSE(person->transform()->IsChildOf(bay->transform()))
+                    << "the stop shrinks to nothing when boarding starts; its passengers must not";
+                auto* animator = person->GetComponent<engine::Animator>();
+                ASSERT_TRUE(animator);
+                auto* states = animator->runtimeAnimatorController.Get();
+                ASSERT_TRUE(states);
+                ASSERT_FALSE(states->layers.empty());
+                for (const char* s : {"stand", "IdleWalk", "UphillWalk"})
+                    EXPECT_GE(states->layers[0].FindState(s), 0) << s;
+            }
+        }
+        EXPECT_EQ(finishes, 1) << "one way to win";
+        EXPECT_EQ(All<EatStar>(level).size(), 3u);
+        EXPECT_GE(All<OutSideTriger>(level).size(), 3u) << "behind, past the finish, below";
+        for (auto* good : All<GoodTriger>(level)) EXPECT_FALSE(good->goods.empty());
+        if (i == 1) {
+            EXPECT_EQ(stops, 0) << "the first level only parks";
+        }
+        ExpectDrawn(level, "layout");
+    }
+}
+
+}  // namespace
