@@ -368,7 +368,8 @@ struct UnplayableCase {
 };
 
 const UnplayableCase kUnplayable[] = {
-    {"NoLayout", 2, "car1", "no level layout \"Level/Level2\""},
+    // Every level of the game data has its layout, so the level past the last one stands in.
+    {"NoLayout", 41, "car1", "no level record for level 41"},
     {"NoVehicle", 1, "nosuchcar", "no vehicle template \"Bus/nosuchcar\""},
     {"BrokenGraph", 1, "badgraph", "the graph of \"Bus/badgraph\" fails its check"},
 };
