@@ -17,12 +17,16 @@ bool ParseCount(const std::string& text, long& out) {
 std::string Usage() {
     return "usage: parking [--frames N] [--data DIR] [--input FILE] [--assets DIR] [--fixed-step]\n"
            "               [--scene NAME] [--promo-server URL] [--promo-ca FILE] [--promo-check]\n"
+           "               [--headless] [--screenshot FILE]\n"
            "  --frames N     run N frames, then quit (default: until the game quits)\n"
            "  --data DIR     folder for saved progress (default: the user's data folder)\n"
            "  --input FILE   scripted input to play back\n"
            "  --assets DIR   assets folder (default: the one the game was built with)\n"
            "  --fixed-step   advance the clock by 1/60 s per frame instead of real time\n"
+           "                 and never wait between frames\n"
            "  --scene NAME   start in this scene of the build list instead of its first\n"
+           "  --headless     no window even where a display exists (the default without one)\n"
+           "  --screenshot FILE  write the last frame as a PNG picture\n"
            "  --promo-server URL  promotion server address (https), over promotion.json\n"
            "  --promo-ca FILE     extra certificate authority to trust for it\n"
            "  --promo-check       ask the promotion server once, print the outcome, exit 0 or 1\n";
@@ -74,6 +78,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.promoCa)) return result;
         } else if (a == "--promo-check") {
             o.promoCheck = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return result;
         } else {
             result.error = "unknown argument '" + a + "'";
             return result;

@@ -30,6 +30,10 @@ struct Options {
     // Ask the promotion server for this game's switches, print the outcome
     // and leave with 0 (answered) or 1.
     bool promoCheck = false;
+    // Never open a window, even with a display.
+    bool headless = false;
+    // Write the last frame here as PNG; empty writes nothing.
+    std::string screenshot;
     bool help = false;
 };
 

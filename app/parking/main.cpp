@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     settings.promoServer = parsed.options.promoServer;
     settings.promoCa = parsed.options.promoCa;
     settings.startScene = parsed.options.scene;
+    settings.window = !parsed.options.headless;
+    settings.screenshot = parsed.options.screenshot;
     GameRuntime runtime(settings);
     if (!settings.startScene.empty() && !runtime.InBuildList(settings.startScene)) {
         std::fprintf(stderr, "parking: --scene: the build list has no scene \"%s\"\n%s",
@@ -41,8 +43,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, [](int) { GameRuntime::RequestStop(); });
     std::signal(SIGTERM, [](int) { GameRuntime::RequestStop(); });
     if (!runtime.Start()) return 1;
-    if (!parsed.options.frames)
+    if (!parsed.options.frames && !runtime.windowed())
         std::fputs("parking: running headless; press Ctrl+C to quit\n", stderr);
     runtime.Run(parsed.options.frames);
-    return 0;
+    return runtime.WriteScreenshot() ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <csignal>
 #include <thread>
 
@@ -21,6 +22,9 @@
 #include "engine/runtime/EngineServices.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/Presenter.h"
+#include "engine/render/WindowInputBackend.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/EngineUiTypes.h"
 #include "engine/ui/InputPointerSource.h"
 #include "game/GameTypes.h"
@@ -108,9 +112,24 @@ GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(set
     engine::Resources::SetRoot(settings_.assetsDir);
     RegisterAllTypes(world_->types());
     InstallGameServices(*world_, settings_.dataDir);
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const bool hasDisplay = (display && *display) || (wayland && *wayland);
+    if (settings_.window && !hasDisplay) engine::Debug::Log("Window: no display; running headless");
+    engine::PresenterSettings ps;
+    ps.window = settings_.window && hasDisplay;
+    engine::Presenter& presenter = engine::Presenter::Install(*world_, ps);
+    std::unique_ptr<engine::ScriptedInputBackend> script;
     if (!settings_.inputFile.empty())
+        script = engine::ScriptedInputBackend::FromFile(settings_.inputFile);
+    if (presenter.windowed()) {
         engine::InputSystem::Install(*world_).SetBackend(
-            engine::ScriptedInputBackend::FromFile(settings_.inputFile));
+            std::make_unique<engine::WindowInputBackend>(std::move(script)));
+    } else if (script) {
+        engine::InputSystem::Install(*world_).SetBackend(std::move(script));
+    }
+    // Scripted and live pointers reach the UI through the input system.
+    if (engine::UiSystem* ui = engine::UiSystem::Get()) ui->SetLivePointer(&pointer_);
     audiomanager::Install(*world_);
     if (!settings_.promoServer.empty() || !settings_.promoCa.empty()) {
         const auto* current = PromotSystem::PromotServerSettings::Current();
@@ -184,9 +203,19 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 void GameRuntime::RequestStop() { stopRequested = 1; }
 
+bool GameRuntime::windowed() const {
+    const engine::Presenter* presenter = world_->GetService<engine::Presenter>();
+    return presenter && presenter->windowed();
+}
+
+bool GameRuntime::WriteScreenshot() {
+    if (settings_.screenshot.empty()) return true;
+    engine::Presenter* presenter = world_->GetService<engine::Presenter>();
+    return presenter && presenter->SaveScreenshot(settings_.screenshot);
+}
+
 void GameRuntime::Run(std::optional<long> frames) {
     using clock = std::chrono::steady_clock;
-    const auto frameBudget = std::chrono::microseconds(16667);
     for (long n = 0; !frames || n < *frames; ++n) {
         auto begin = clock::now();
         if (settings_.fixedStep)
@@ -197,8 +226,12 @@ void GameRuntime::Run(std::optional<long> frames) {
             engine::Application::RaiseQuit();
             break;
         }
-        // Headless runs on the real clock pace themselves like a phone's
-        // display would; fixed-step runs go as fast as they can.
-        if (!settings_.fixedStep) std::this_thread::sleep_until(begin + frameBudget);
+        // Real-clock runs keep to the game's frame rate, or to a display's
+        // 60 Hz when it asks for none; fixed-step runs go as fast as they can.
+        if (!settings_.fixedStep) {
+            const int rate = engine::Application::targetFrameRate();
+            const auto budget = std::chrono::microseconds(1000000 / (rate > 0 ? rate : 60));
+            std::this_thread::sleep_until(begin + budget);
+        }
     }
 }

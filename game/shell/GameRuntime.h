@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/ui/InputPointer.h"
 
 struct GameRuntimeSettings {
     // Save folder; the platform's data folder when empty.
@@ -17,13 +18,19 @@ struct GameRuntimeSettings {
     std::string assetsDir;
     // Scripted input to play back; none when empty.
     std::string inputFile;
-    // Step the clock by exactly 1/60 s per frame instead of real time.
+    // Step the clock by exactly 1/60 s per frame instead of real time, and
+    // never wait between frames.
     bool fixedStep = false;
     // Scene of the build list to start in; the first one when empty.
     std::string startScene;
     // Override the promotion server's address and extra authority.
     std::string promoServer;
     std::string promoCa;
+    // Open a window where a display exists; otherwise (and by default,
+    // as tests want) the run is headless.
+    bool window = false;
+    // Where the last frame goes as PNG when the run ends; none when empty.
+    std::string screenshot;
 };
 
 // Registers the component types of every library of the game, so scene and
@@ -53,6 +60,9 @@ public:
     static void RequestStop();
 
     engine::World& world() { return *world_; }
+    bool windowed() const;
+    // Writes the requested screenshot; true when none was asked for.
+    bool WriteScreenshot();
 
     // Asks the promotion server for this game's switches on the frame
     // loop; prints "promo-check: ok ..." or "promo-check: failed: ..." and
@@ -62,5 +72,7 @@ public:
 private:
     GameRuntimeSettings settings_;
     engine::ManualClock manualClock_;
+    // Declared before the world, which polls it until it stops.
+    engine::InputPointer pointer_;
     std::unique_ptr<engine::World> world_;
 };

@@ -35,7 +35,7 @@ std::filesystem::path FreshDir(const char* name) {
 
 TEST(ParkingBinaryTest, RunsFramesAndLeavesThePreferenceStore) {
     auto dir = FreshDir("frames");
-    GameRun run = RunGame("--frames 120 --fixed-step --data " + dir.string());
+    GameRun run = RunGame("--headless --frames 120 --fixed-step --data " + dir.string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite")) << run.output;
     std::filesystem::remove_all(dir);
@@ -43,7 +43,7 @@ TEST(ParkingBinaryTest, RunsFramesAndLeavesThePreferenceStore) {
 
 TEST(ParkingBinaryTest, InterruptEndsTheRunCleanly) {
     auto dir = FreshDir("interrupt");
-    std::string command = std::string("timeout --preserve-status -s INT 1 ") + PARKING_BINARY + " --data " +
+    std::string command = std::string("timeout --preserve-status -s INT 1 ") + PARKING_BINARY + " --headless --data " +
                           dir.string() + " 2>&1";
     int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));

@@ -185,7 +185,7 @@ void ScriptedInputBackend::Add(const ScriptedInputEvent& event) {
         byTime_.emplace(std::make_pair(event.time, order), event.event);
 }
 
-void ScriptedInputBackend::BeforeApply(double unscaledTime, int64_t frame) {
+std::vector<InputEvent> ScriptedInputBackend::TakeDue(double unscaledTime, int64_t frame) {
     // A little slack so a time written as 0.5 is due in the frame whose
     // clock reads 0.49999997 after float rounding.
     constexpr double kSlack = 1e-6;
@@ -201,7 +201,15 @@ void ScriptedInputBackend::BeforeApply(double unscaledTime, int64_t frame) {
     // Events due together apply in script order.
     std::sort(due_.begin(), due_.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [order, event] : due_) Push(event);
+    std::vector<InputEvent> due;
+    due.reserve(due_.size());
+    for (auto& entry : due_) due.push_back(std::move(entry.second));
+    return due;
+}
+
+void ScriptedInputBackend::BeforeApply(double unscaledTime, int64_t frame) {
+    for (InputEvent& e : TakeDue(unscaledTime, frame)) Push(e);
+}
 }
 
 }  // namespace engine

@@ -54,6 +54,9 @@ public:
     void AtFrame(int64_t frame, const InputEvent& event) { Add({0.0, frame, event}); }
     // Events not yet released into the queue.
     size_t remaining() const { return byTime_.size() + byFrame_.size(); }
+    // Removes and returns the events due at this time and frame, in script
+    // order: a window plays a script by posting these as its own events.
+    std::vector<InputEvent> TakeDue(double unscaledTime, int64_t frame);
 
 protected:
     void BeforeApply(double unscaledTime, int64_t frame) override;

@@ -5,6 +5,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -16,6 +17,8 @@ namespace engine {
 void RegisterEngineRenderTypes(TypeRegistry& registry) {
     Resources::RegisterLoader<Material>(
         [](std::string_view name) -> Resources::Asset { return Material::LoadResource(name); });
+    Resources::RegisterLoader<Mesh>(
+        [](std::string_view name) -> Resources::Asset { return Mesh::LoadResource(name); });
     Resources::RegisterLoader<RuntimeAnimatorController>(
         [](std::string_view name) -> Resources::Asset {
             return RuntimeAnimatorController::LoadResource(name);
@@ -32,13 +35,18 @@ void RegisterEngineRenderTypes(TypeRegistry& registry) {
         .Field("layerCullDistances", &Camera::layerCullDistances)
         .Field("layerCullSpherical", &Camera::layerCullSpherical)
         .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("rect", &Camera::rect)
         .Field("targetTexture", &Camera::targetTexture);
     registry.Register<Renderer, Component>("Renderer")
         .Property("enabled", &Renderer::enabled, &Renderer::SetEnabled)
         .Field("sortingOrder", &Renderer::sortingOrder)
-        .Field("sortingLayerName", &Renderer::sortingLayerName);
+        .Field("sortingLayerName", &Renderer::sortingLayerName)
+        .Property("sharedMaterials", &Renderer::sharedMaterials, &Renderer::SetSharedMaterials);
     registry.Register<MeshRenderer, Renderer>("MeshRenderer");
-    registry.Register<MeshFilter, Component>("MeshFilter").Field("vertices", &MeshFilter::vertices);
+    registry.Register<MeshFilter, Component>("MeshFilter")
+        .Field("sharedMesh", &MeshFilter::sharedMesh)
+        .Field("vertices", &MeshFilter::vertices);
     registry.Register<SkinnedMeshRenderer, Renderer>("SkinnedMeshRenderer")
         .Field("rootBone", &SkinnedMeshRenderer::rootBone)
         .Field("updateWhenOffscreen", &SkinnedMeshRenderer::updateWhenOffscreen);

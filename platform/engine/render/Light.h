@@ -1,6 +1,6 @@
 #pragma once
 // A light in the scene: its kind, colour, intensity, reach and shadows.
-// A model for scene code and presenters; nothing is lit here.
+// The presenter shades meshes by the first enabled directional light.
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Color.h"
@@ -23,6 +23,10 @@ public:
     LightShadows shadows = LightShadows::None;
     float shadowStrength = 1.0f;
     int cullingMask = -1;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

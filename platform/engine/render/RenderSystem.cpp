@@ -7,6 +7,7 @@
 #include "engine/core/SafeCall.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/time/Time.h"
@@ -62,6 +63,28 @@ void RenderSystem::AddCamera(Camera* camera) {
 void RenderSystem::RemoveCamera(Camera* camera) {
     RemoveFrom(cameras_, camera);
 }
+void RenderSystem::AddLight(Light* light) {
+    AddOnce(lights_, light);
+}
+void RenderSystem::RemoveLight(Light* light) {
+    RemoveFrom(lights_, light);
+}
+std::vector<Light*> RenderSystem::lights() const {
+    std::vector<Light*> out;
+    for (const auto& l : lights_) {
+        if (Light* light = l.Get()) out.push_back(light);
+    }
+    return out;
+}
+std::vector<Renderer*> RenderSystem::renderers() const {
+    std::vector<Renderer*> out;
+    out.reserve(renderers_.size());
+    for (const auto& r : renderers_) {
+        if (Renderer* renderer = r.Get()) out.push_back(renderer);
+    }
+    return out;
+}
+
 void RenderSystem::AddRenderer(Renderer* renderer) {
     AddOnce(renderers_, renderer);
 }

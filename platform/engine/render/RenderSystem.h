@@ -1,6 +1,6 @@
 #pragma once
 // The render state of one world: its enabled cameras (in the order they
-// were enabled), renderers, animators and particle systems. After Update
+// were enabled), lights, renderers, animators and particle systems. After Update
 // it moves animators and particles on; in the presentation phase it
 // decides which renderers some camera sees and raises OnBecameVisible and
 // OnBecameInvisible on their objects' behaviours when that changes. A
@@ -15,6 +15,7 @@ namespace engine {
 
 class Animator;
 class Camera;
+class Light;
 class ParticleSystem;
 class Renderer;
 
@@ -32,7 +33,13 @@ public:
     void AddCamera(Camera* camera);
     void RemoveCamera(Camera* camera);
     std::vector<Camera*> cameras() const;
+    // Enabled lights, in the order they were enabled.
+    void AddLight(Light* light);
+    void RemoveLight(Light* light);
+    std::vector<Light*> lights() const;
     void AddRenderer(Renderer* renderer);
+    // Live renderers in the order they were enabled.
+    std::vector<Renderer*> renderers() const;
     void RemoveRenderer(Renderer* renderer);
     void AddAnimator(Animator* animator);
     void RemoveAnimator(Animator* animator);
@@ -51,6 +58,7 @@ private:
     World::HookId animateHook_ = 0;
     World::HookId presentHook_ = 0;
     std::vector<Ref<Camera>> cameras_;
+    std::vector<Ref<Light>> lights_;
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<ParticleSystem>> particles_;

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerInputSource.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiClip.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -74,6 +75,7 @@ std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& position) const {
         Graphic* g = *it;
         if (!g->raycastTarget() || !g->Raycast(position)) continue;
         if (!CanvasGroup::AllowsRaycasts(g->gameObject())) continue;
+        if (!UiClip::Shows(*g, position)) continue;
         hits.push_back(g);
     }
     return hits;
@@ -236,8 +238,13 @@ void EventSystem::ReleaseAll() {
 }
 
 void EventSystem::Update() {
-    if (!source_) return;
-    const PointerState state = source_->ReadPointer();
+    PointerInputSource* source = source_;
+    if (!source) {
+        UiSystem* ui = UiSystem::Get();
+        source = ui ? ui->livePointer() : nullptr;
+    }
+    if (!source) return;
+    const PointerState state = source->ReadPointer();
     if (!polledOnce_ || state.position != lastPolled_.position) InjectPointerMove(state.position);
     const bool wasDown = polledOnce_ && lastPolled_.pressed[0];
     if (state.pressed[0] && !wasDown) InjectPointerDown(state.position);

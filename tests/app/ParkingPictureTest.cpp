@@ -1,0 +1,283 @@
+// Pictures of the real game executable, checked against the scene model:
+// the same scene loaded in this process says where each thing must show.
+
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "game/shell/GameRuntime.h"
+#include "support/PngFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Picture;
+
+const fs::path kFixture = fs::path(PARKING_SOURCE_DIR) / "tests/app/fixtures/picture";
+
+struct ShellRun {
+    int status = -1;
+    std::string output;
+};
+
+ShellRun Shell(const std::string& command) {
+    ShellRun run;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+fs::path Fresh(const char* name) {
+    auto dir = fs::temp_directory_path() /
+               (std::string("parking-picture-") + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Screen rect (bottom-left origin) of a UI object in the model.
+engine::Rect ScreenRect(engine::World& world, const char* name) {
+    engine::Rect r;
+    for (engine::GameObject* go : world.GameObjects(false)) {
+        if (go->name() != name) continue;
+        const auto* rt = dynamic_cast<const engine::RectTransform*>(go->transform());
+        if (!rt) continue;
+        const auto c = rt->GetWorldCorners();
+        return engine::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+    }
+    ADD_FAILURE() << "no UI object " << name;
+    return r;
+}
+
+// The renderer's bounds through the main camera, as a screen rect.
+engine::Rect ProjectedBounds(engine::World& world, const char* name) {
+    for (engine::GameObject* go : world.GameObjects(false)) {
+        if (go->name() != name) continue;
+        const engine::Bounds b = go->GetComponent<engine::Renderer>()->bounds();
+        const engine::Camera* cam = engine::Camera::main();
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (int i = 0; i < 8; ++i) {
+            const engine::Vector3 corner =
+                b.center + engine::Vector3(i & 1 ? b.extents.x : -b.extents.x,
+                                           i & 2 ? b.extents.y : -b.extents.y,
+                                           i & 4 ? b.extents.z : -b.extents.z);
+            const engine::Vector3 s = cam->WorldToScreenPoint(corner);
+            x0 = std::min(x0, s.x);
+            x1 = std::max(x1, s.x);
+            y0 = std::min(y0, s.y);
+            y1 = std::max(y1, s.y);
+        }
+        return engine::Rect::MinMaxRect(x0, y0, x1, y1);
+    }
+    ADD_FAILURE() << "no renderer " << name;
+    return {};
+}
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A screen point (bottom-left origin) in the picture.
+Rgb PixelAt(const Picture& p, float x, float y) {
+    const int px = std::clamp(static_cast<int>(x), 0, p.width - 1);
+    const int py = std::clamp(p.height - 1 - static_cast<int>(y), 0, p.height - 1);
+    const uint8_t* c = p.At(px, py);
+    return {c[0], c[1], c[2]};
+}
+
+bool Near(Rgb a, Rgb b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+::testing::AssertionResult Is(Rgb got, Rgb want, const char* what) {
+    if (Near(got, want)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << ": got " << got.r << "," << got.g << ","
+                                         << got.b << " want " << want.r << "," << want.g << ","
+                                         << want.b;
+}
+
+const Rgb kBackground{51, 102, 204};
+
+class ParkingPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = Fresh("shot");
+        const fs::path shot = dir_ / "frame.png";
+        ShellRun run = Shell(std::string(PARKING_BINARY) + " --headless --fixed-step --frames 3 --data " +
+                        (dir_ / "data").string() + " --assets " + kFixture.string() +
+                        " --screenshot " + shot.string());
+        ASSERT_EQ(run.status, 0) << run.output;
+        picture_ = testing_support::ReadPng(shot.string());
+        ASSERT_FALSE(picture_.empty()) << run.output;
+
+        GameRuntimeSettings settings;
+        settings.assetsDir = kFixture.string();
+        settings.dataDir = (dir_ / "model").string();
+        settings.fixedStep = true;
+        model_ = std::make_unique<GameRuntime>(settings);
+        ASSERT_TRUE(model_->Start());
+        model_->Run(3);
+    }
+    void TearDown() override {
+        model_.reset();
+        engine::Application::ResetForTests();
+        fs::remove_all(dir_);
+    }
+
+    fs::path dir_;
+    Picture picture_;
+    std::unique_ptr<GameRuntime> model_;
+};
+
+TEST_F(ParkingPictureTest, CanvasGraphicsShowInTheirRects) {
+    engine::World& world = model_->world();
+    ASSERT_EQ(picture_.width, 1280);
+    ASSERT_EQ(picture_.height, 720);
+
+    // The fuel bar is filled from the left to half its width.
+    const engine::Rect bar = ScreenRect(world, "FuelBar");
+    const float y = bar.center().y;
+    EXPECT_TRUE(Is(PixelAt(picture_, bar.x + bar.width * 0.25f, y), {26, 230, 51}, "bar, filled half"));
+    EXPECT_TRUE(Is(PixelAt(picture_, bar.x + bar.width * 0.75f, y), kBackground, "bar, empty half"));
+
+    // Half-transparent through its canvas group.
+    const engine::Rect patch = ScreenRect(world, "Patch");
+    EXPECT_TRUE(Is(PixelAt(picture_, patch.center().x, patch.center().y), {153, 178, 229}, "faded patch"));
+
+    // The scroll view shows its content only inside itself.
+    const engine::Rect list = ScreenRect(world, "List");
+    const engine::Rect item = ScreenRect(world, "Item");
+    ASSERT_GT(item.yMax(), list.yMax() + 20.0f);
+    EXPECT_TRUE(Is(PixelAt(picture_, item.center().x, list.center().y), {255, 0, 255}, "item in view"));
+    EXPECT_TRUE(Is(PixelAt(picture_, item.center().x, list.yMax() + 10.0f), kBackground, "item past view"));
+}
+
+TEST_F(ParkingPictureTest, TitleTextInksOnlyInsideItsRect) {
+    const engine::Rect title = ScreenRect(model_->world(), "Title");
+    int inside = 0, orange = 0, outside = 0;
+    const int margin = 60;
+    for (int py = 0; py < picture_.height; ++py) {
+        for (int px = 0; px < picture_.width; ++px) {
+            const float x = static_cast<float>(px) + 0.5f;
+            const float y = static_cast<float>(picture_.height - 1 - py) + 0.5f;
+            const bool inRect = title.Contains(engine::Vector2(x, y));
+            const bool nearRect = x > title.xMin() - margin && x < title.xMax() + margin &&
+                                  y > title.yMin() - margin && y < title.yMax() + margin;
+            if (!nearRect) continue;
+            const uint8_t* c = picture_.At(px, py);
+            const bool ink = (c[0] > 200 && c[1] > 200 && c[2] > 200) ||
+                             (c[0] > 200 && c[1] < 120 && c[2] < 60);
+            if (!ink) continue;
+            if (!inRect) ++outside;
+            else ++inside;
+            if (inRect && c[0] > 200 && c[1] < 120) ++orange;
+        }
+    }
+    EXPECT_GT(inside, 500);
+    // The rich-text colour tag paints its run.
+    EXPECT_GT(orange, 200);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(ParkingPictureTest, MeshesShowInsideTheirProjectedBoundsAndTriggersStayHidden) {
+    engine::World& world = model_->world();
+    const engine::Rect box = ProjectedBounds(world, "RedBox");
+    const Rgb centre = PixelAt(picture_, box.center().x, box.center().y);
+    EXPECT_GT(centre.r, 100);
+    EXPECT_LT(centre.g, 60);
+    EXPECT_LT(centre.b, 60);
+    // Nothing of the box past its bounds.
+    EXPECT_TRUE(Is(PixelAt(picture_, box.xMin() - 4.0f, box.center().y), kBackground, "left of box"));
+    EXPECT_TRUE(Is(PixelAt(picture_, box.xMax() + 4.0f, box.center().y), kBackground, "right of box"));
+    EXPECT_TRUE(Is(PixelAt(picture_, box.center().x, box.yMax() + 4.0f), kBackground, "above box"));
+
+    // The wheel's hub, its second material (grey 0.3, lit between 40% and
+    // full), faces the camera.
+    const engine::Rect wheel = ProjectedBounds(world, "Wheel");
+    const Rgb hub = PixelAt(picture_, wheel.center().x, wheel.center().y);
+    EXPECT_TRUE(hub.r == hub.g && hub.g == hub.b && hub.r >= 30 && hub.r <= 77)
+        << hub.r << "," << hub.g << "," << hub.b;
+
+    const engine::Rect trigger = ProjectedBounds(world, "Trigger");
+    EXPECT_TRUE(Is(PixelAt(picture_, trigger.center().x, trigger.center().y), kBackground, "trigger"));
+
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < picture_.rgba.size(); i += 4 * 97)
+        colours.insert(static_cast<uint32_t>(picture_.rgba[i] << 16 | picture_.rgba[i + 1] << 8 |
+                                             picture_.rgba[i + 2]));
+    EXPECT_GT(colours.size(), 6u) << "a blank picture";
+}
+
+TEST(ParkingHeadlessTest, WithoutADisplayTheGameRunsHeadless) {
+    const fs::path dir = Fresh("nodisplay");
+    ShellRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(PARKING_BINARY) +
+                    " --frames 10 --data " + dir.string());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Window: no display; running headless"), std::string::npos)
+        << run.output;
+    fs::remove_all(dir);
+}
+
+TEST(ParkingHeadlessTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const fs::path dir = Fresh("badshot");
+    ShellRun run = Shell(std::string(PARKING_BINARY) + " --headless --fixed-step --frames 2 --data " +
+                    dir.string() + " --screenshot " + (dir / "missing/folder/x.png").string());
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("PNG: cannot write"), std::string::npos) << run.output;
+    fs::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// The game in a real window on a virtual X server, its scripted input
+// posted as window events: F3 brings up the frame-time overlay.
+TEST(ParkingWindowTest, AWindowedRunTakesItsInputThroughTheWindow) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/test.sh installs it)";
+    const fs::path dir = Fresh("window");
+    {
+        std::ofstream script(dir / "input.json");
+        script << R"({"frame": 2, "press": "F3"})" << "\n";
+    }
+    const fs::path shot = dir / "window.png";
+    ShellRun run = Shell("xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(PARKING_BINARY) +
+                         " --fixed-step --frames 20 --data " + (dir / "data").string() +
+                         " --assets " + kFixture.string() + " --input " +
+                         (dir / "input.json").string() + " --screenshot " + shot.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("Window: opened at 1280x720"), std::string::npos) << run.output;
+    const Picture p = testing_support::ReadPng(shot.string());
+    ASSERT_FALSE(p.empty());
+    // The overlay's yellow text on its dark box, top left.
+    int yellow = 0;
+    for (int y = 8; y < 28; ++y)
+        for (int x = 8; x < 400; ++x) {
+            const uint8_t* c = p.At(x, y);
+            if (c[0] > 200 && c[1] > 200 && c[2] < 140) ++yellow;
+        }
+    EXPECT_GT(yellow, 100);
+    fs::remove_all(dir);
+}
+
+}  // namespace
