@@ -10,6 +10,7 @@
 #include "controls/ControlsTypes.h"
 #include "controls/VirtualAxisRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/audio/EngineAudioTypes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/ImageAssets.h"
@@ -22,8 +23,8 @@
 #include "engine/runtime/EngineServices.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/render/Presenter.h"
-#include "engine/render/WindowInputBackend.h"
+#include "engine/present/Presenter.h"
+#include "engine/present/WindowInputBackend.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/EngineUiTypes.h"
 #include "engine/ui/InputPointerSource.h"
@@ -125,6 +126,8 @@ GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(set
     if (presenter.windowed()) {
         engine::InputSystem::Install(*world_).SetBackend(
             std::make_unique<engine::WindowInputBackend>(std::move(script)));
+        // A person at the window hears the game; headless runs stay silent.
+        engine::AudioOutput::Install(*world_);
     } else if (script) {
         engine::InputSystem::Install(*world_).SetBackend(std::move(script));
     }

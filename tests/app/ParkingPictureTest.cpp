@@ -281,3 +281,35 @@ TEST(ParkingWindowTest, AWindowedRunTakesItsInputThroughTheWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A windowed run with SDL's disk driver as the sound card: the menu music
+// the scene plays ends up as non-silent samples in the driver's file.
+TEST(ParkingSoundTest, AWindowedRunPlaysTheMenuMusic) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/test.sh installs it)";
+    const fs::path dir = Fresh("sound");
+    const fs::path assets = dir / "assets";
+    fs::copy(fs::path(PARKING_SOURCE_DIR) / "tests/app/fixtures/music", assets,
+             fs::copy_options::recursive);
+    fs::copy_file(fs::path(PARKING_ASSETS_DIR) / "resources/Audio/music_cover.wav",
+                  assets / "resources/Audio/music_cover.wav");
+    const fs::path raw = dir / "speaker.raw";
+    ShellRun run = Shell("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string() +
+                         " xvfb-run -a " + std::string(PARKING_BINARY) + " --frames 60 --data " +
+                         (dir / "data").string() + " --assets " + assets.string());
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream in(raw, std::ios::binary);
+    std::vector<float> samples;
+    float s = 0.0f;
+    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
+    ASSERT_GT(samples.size(), 4096u) << run.output;
+    float loudest = 0.0f;
+    for (float v : samples) loudest = std::max(loudest, std::fabs(v));
+    EXPECT_GT(loudest, 0.05f);
+    EXPECT_LE(loudest, 1.0f);
+    fs::remove_all(dir);
+}
+
+}  // namespace

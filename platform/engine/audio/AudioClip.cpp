@@ -1,7 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -50,7 +52,7 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view
     if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") {
         return fail("not a WAV file.");
     }
-    uint16_t channels = 0, bits = 0;
+    uint16_t format = 0, channels = 0, bits = 0;
     uint32_t rate = 0;
     size_t at = 12;
     while (at + 8 <= bytes.size()) {
@@ -58,21 +60,63 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view
         uint32_t size = ReadU32(bytes, at + 4);
         size_t body = at + 8;
         if (id == "fmt " && size >= 16 && body + 16 <= bytes.size()) {
+            format = ReadU16(bytes, body);
             channels = ReadU16(bytes, body + 2);
             rate = ReadU32(bytes, body + 4);
             bits = ReadU16(bytes, body + 14);
+            // WAVE_FORMAT_EXTENSIBLE names the real format in its sub-format.
+            if (format == 0xFFFE && size >= 40 && body + 26 <= bytes.size())
+                format = ReadU16(bytes, body + 24);
         } else if (id == "data") {
             if (channels == 0 || rate == 0 || bits == 0) return fail("data before its format.");
+            const bool pcm = format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+            const bool real = format == 3 && bits == 32;
+            if (!pcm && !real) return fail("only PCM and 32-bit float samples are read.");
+            if (channels > 8 || rate > 384000) return fail("a format past 8 channels or 384 kHz.");
             // A truncated file plays what it holds.
             uint64_t held = std::min<uint64_t>(size, bytes.size() - body);
-            uint64_t frameBytes = static_cast<uint64_t>(channels) * ((bits + 7u) / 8u);
-            double seconds = static_cast<double>(held / frameBytes) / rate;
-            return Create(std::move(name), static_cast<float>(seconds), static_cast<int>(rate),
-                          channels);
+            if (held > kMaxDataBytes) return fail("more audio data than a clip may hold.");
+            const size_t width = bits / 8u;
+            const uint64_t frameBytes = static_cast<uint64_t>(channels) * width;
+            const uint64_t frames = held / frameBytes;
+            auto data = std::make_shared<SampleBuffer>(static_cast<size_t>(frames * channels));
+            const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + body);
+            for (size_t i = 0; i < data->size(); ++i, p += width) {
+                float v = 0.0f;
+                if (real) {
+                    uint32_t u = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                 static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+                    std::memcpy(&v, &u, 4);
+                    if (!std::isfinite(v)) v = 0.0f;
+                    v = std::clamp(v, -1.0f, 1.0f);
+                } else if (bits == 8) {
+                    v = (static_cast<float>(p[0]) - 128.0f) / 128.0f;
+                } else {
+                    // Little-endian signed, sign taken from the top byte.
+                    uint32_t u = 0;
+                    for (size_t k = 0; k < width; ++k)
+                        u |= static_cast<uint32_t>(p[k]) << (8 * (4 - width + k));
+                    v = static_cast<float>(static_cast<int32_t>(u)) / 2147483648.0f;
+                }
+                (*data)[i] = v;
+            }
+            auto clip = Create(std::move(name),
+                               static_cast<float>(static_cast<double>(frames) / rate),
+                               static_cast<int>(rate), channels);
+            clip->data_ = std::move(data);
+            return clip;
         }
         at = body + size + (size & 1u);
     }
     return fail("no audio data.");
+}
+
+bool AudioClip::GetData(std::vector<float>& out, int offset) const {
+    if (!data_) return false;
+    const size_t start = offset > 0 ? static_cast<size_t>(offset) * static_cast<size_t>(channels_) : 0;
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = start + i < data_->size() ? (*data_)[start + i] : 0.0f;
+    return true;
 }
 
 std::unique_ptr<AudioClip> AudioClip::LoadResource(std::string_view name) {

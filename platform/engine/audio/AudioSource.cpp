@@ -71,6 +71,18 @@ void AudioSource::SetTime(float seconds) {
     time_ = c ? Mathf::Clamp(seconds, 0.0f, c->length()) : 0.0f;
 }
 
+std::vector<AudioSource::SoundingClip> AudioSource::SoundingClips() const {
+    std::vector<SoundingClip> out;
+    if (playing_ && !paused_ && delay_ <= 0.0f && clip) out.push_back({clip.Get(), time_, 1.0f, loop, 0});
+    int slot = 1;
+    for (const OneShot& shot : oneShots_) {
+        if (const AudioClip* c = shot.clip.Get())
+            out.push_back({c, c->length() - shot.remaining, shot.volumeScale, false, slot});
+        ++slot;
+    }
+    return out;
+}
+
 float AudioSource::GetEffectiveVolume() const {
     return mute ? 0.0f : volume_ * AudioListener::volume();
 }

@@ -2,8 +2,8 @@
 // A sound player on a scene object. It plays its clip (looping or once),
 // one-shot clips on top, and keeps time on the game clock: a clip of 2 s at
 // pitch 2 plays for 1 s of scaled time and stands still while time is
-// frozen. There is no mixer, so nothing is heard; volume, mute and
-// spatial blend are kept for whoever presents the sound.
+// frozen. The audio output mixes what SoundingClips() reports each frame;
+// headless runs hear nothing.
 
 #include <vector>
 
@@ -60,6 +60,18 @@ public:
     // The loudness a presenter would use: volume times the listener's,
     // 0 while muted.
     float GetEffectiveVolume() const;
+
+    // What sounds now, for the mixer: the clip (unless paused or still
+    // waiting out a delay) and each one-shot, with seconds played so far.
+    struct SoundingClip {
+        const AudioClip* clip = nullptr;
+        float position = 0.0f;
+        float volumeScale = 1.0f;
+        bool loop = false;
+        // 0 for the source's clip, 1.. for its one-shots in order.
+        int slot = 0;
+    };
+    std::vector<SoundingClip> SoundingClips() const;
 
     // Moves playback on by `dt` scaled seconds; the audio system calls it.
     void Advance(float dt);
