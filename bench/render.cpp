@@ -41,7 +41,6 @@ struct Stage {
     Canvas* canvas = nullptr;
 
     Stage() {
-        Screen::Reset();
         RegisterEngineUiTypes(test.world().types());
         RenderSystem::Install(test.world());
         for (const char* name : {"Box", "Cylinder", "Sphere", "Wheel", "Quad"})

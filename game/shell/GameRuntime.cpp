@@ -25,7 +25,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/present/Presenter.h"
 #include "engine/present/WindowInputBackend.h"
-#include "engine/ui/UiSystem.h"
 #include "engine/ui/EngineUiTypes.h"
 #include "engine/ui/InputPointerSource.h"
 #include "game/GameTypes.h"
@@ -131,8 +130,6 @@ GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(set
     } else if (script) {
         engine::InputSystem::Install(*world_).SetBackend(std::move(script));
     }
-    // Scripted and live pointers reach the UI through the input system.
-    if (engine::UiSystem* ui = engine::UiSystem::Get()) ui->SetLivePointer(&pointer_);
     audiomanager::Install(*world_);
     if (!settings_.promoServer.empty() || !settings_.promoCa.empty()) {
         const auto* current = PromotSystem::PromotServerSettings::Current();

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/ui/InputPointer.h"
 
 struct GameRuntimeSettings {
     // Save folder; the platform's data folder when empty.
@@ -72,7 +71,5 @@ public:
 private:
     GameRuntimeSettings settings_;
     engine::ManualClock manualClock_;
-    // Declared before the world, which polls it until it stops.
-    engine::InputPointer pointer_;
     std::unique_ptr<engine::World> world_;
 };

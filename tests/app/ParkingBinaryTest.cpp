@@ -20,8 +20,9 @@ namespace {
 
 using GameRun = testsupport::ProcessRun;
 
+// Every run is headless, so a test machine's display never opens a window.
 GameRun RunGame(const std::string& args) {
-    return testsupport::RunCommand(std::string(PARKING_BINARY) + " " + args);
+    return testsupport::RunCommand(std::string(PARKING_BINARY) + " --headless " + args);
 }
 
 std::filesystem::path FreshDir(const char* name) {
@@ -35,7 +36,7 @@ std::filesystem::path FreshDir(const char* name) {
 
 TEST(ParkingBinaryTest, RunsFramesAndLeavesThePreferenceStore) {
     auto dir = FreshDir("frames");
-    GameRun run = RunGame("--headless --frames 120 --fixed-step --data " + dir.string());
+    GameRun run = RunGame("--frames 120 --fixed-step --data " + dir.string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.sqlite")) << run.output;
     std::filesystem::remove_all(dir);

@@ -1,8 +1,6 @@
 // Pictures of the real game executable, checked against the scene model:
 // the same scene loaded in this process says where each thing must show.
 
-#include <sys/wait.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/shell/GameRuntime.h"
 #include "support/PngFile.h"
+#include "support/ProcessRun.h"
 
 namespace {
 
@@ -28,22 +27,8 @@ using testing_support::Picture;
 
 const fs::path kFixture = fs::path(PARKING_SOURCE_DIR) / "tests/app/fixtures/picture";
 
-struct ShellRun {
-    int status = -1;
-    std::string output;
-};
-
-ShellRun Shell(const std::string& command) {
-    ShellRun run;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using testsupport::ProcessRun;
+using testsupport::RunCommand;
 
 fs::path Fresh(const char* name) {
     auto dir = fs::temp_directory_path() /
@@ -122,7 +107,7 @@ protected:
     void SetUp() override {
         dir_ = Fresh("shot");
         const fs::path shot = dir_ / "frame.png";
-        ShellRun run = Shell(std::string(PARKING_BINARY) + " --headless --fixed-step --frames 3 --data " +
+        ProcessRun run = RunCommand(std::string(PARKING_BINARY) + " --headless --fixed-step --frames 3 --data " +
                         (dir_ / "data").string() + " --assets " + kFixture.string() +
                         " --screenshot " + shot.string());
         ASSERT_EQ(run.status, 0) << run.output;
@@ -139,7 +124,6 @@ protected:
     }
     void TearDown() override {
         model_.reset();
-        engine::Application::ResetForTests();
         fs::remove_all(dir_);
     }
 
@@ -229,7 +213,7 @@ TEST_F(ParkingPictureTest, MeshesShowInsideTheirProjectedBoundsAndTriggersStayHi
 
 TEST(ParkingHeadlessTest, WithoutADisplayTheGameRunsHeadless) {
     const fs::path dir = Fresh("nodisplay");
-    ShellRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(PARKING_BINARY) +
+    ProcessRun run = RunCommand("env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(PARKING_BINARY) +
                     " --frames 10 --data " + dir.string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("Window: no display; running headless"), std::string::npos)
@@ -239,7 +223,7 @@ TEST(ParkingHeadlessTest, WithoutADisplayTheGameRunsHeadless) {
 
 TEST(ParkingHeadlessTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     const fs::path dir = Fresh("badshot");
-    ShellRun run = Shell(std::string(PARKING_BINARY) + " --headless --fixed-step --frames 2 --data " +
+    ProcessRun run = RunCommand(std::string(PARKING_BINARY) + " --headless --fixed-step --frames 2 --data " +
                     dir.string() + " --screenshot " + (dir / "missing/folder/x.png").string());
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("PNG: cannot write"), std::string::npos) << run.output;
@@ -261,7 +245,7 @@ TEST(ParkingWindowTest, AWindowedRunTakesItsInputThroughTheWindow) {
         script << R"({"frame": 2, "press": "F3"})" << "\n";
     }
     const fs::path shot = dir / "window.png";
-    ShellRun run = Shell("xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(PARKING_BINARY) +
+    ProcessRun run = RunCommand("xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(PARKING_BINARY) +
                          " --fixed-step --frames 20 --data " + (dir / "data").string() +
                          " --assets " + kFixture.string() + " --input " +
                          (dir / "input.json").string() + " --screenshot " + shot.string());
@@ -296,7 +280,7 @@ TEST(ParkingSoundTest, AWindowedRunPlaysTheMenuMusic) {
     fs::copy_file(fs::path(PARKING_ASSETS_DIR) / "resources/Audio/music_cover.wav",
                   assets / "resources/Audio/music_cover.wav");
     const fs::path raw = dir / "speaker.raw";
-    ShellRun run = Shell("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string() +
+    ProcessRun run = RunCommand("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string() +
                          " xvfb-run -a " + std::string(PARKING_BINARY) + " --frames 60 --data " +
                          (dir / "data").string() + " --assets " + assets.string());
     ASSERT_EQ(run.status, 0) << run.output;

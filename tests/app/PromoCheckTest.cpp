@@ -75,7 +75,7 @@ TEST(PromoCheckTest, AnswersTrustedFailsUntrustedAndStopped) {
     const std::string log = (dir / "requests.jsonl").string();
     SimServer server(log);
     ASSERT_FALSE(server.url().empty());
-    const std::string base = std::string(PARKING_BINARY) + " --data " + dir.string() + " --promo-check --promo-server " +
+    const std::string base = std::string(PARKING_BINARY) + " --headless --data " + dir.string() + " --promo-check --promo-server " +
                              server.url();
 
     ProcessRun ok = Shell(base + " --promo-ca " + server.caFile());

@@ -210,6 +210,5 @@ std::vector<InputEvent> ScriptedInputBackend::TakeDue(double unscaledTime, int64
 void ScriptedInputBackend::BeforeApply(double unscaledTime, int64_t frame) {
     for (InputEvent& e : TakeDue(unscaledTime, frame)) Push(e);
 }
-}
 
 }  // namespace engine

@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/log/Debug.h"
 #include "engine/render/MeshPrimitives.h"
+#include "engine/text/JsonInput.h"
 
 namespace engine {
 namespace {
@@ -18,8 +21,11 @@ bool ReadNumbers(const nlohmann::json& item, float* out, size_t count) {
     if (!item.is_array() || item.size() != count) return false;
     for (size_t i = 0; i < count; ++i) {
         if (!item[i].is_number()) return false;
-        out[i] = item[i].get<float>();
-        if (!std::isfinite(out[i])) return false;
+        // Range-checked as a double: a float cannot hold every JSON number.
+        const double value = item[i].get<double>();
+        if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
+            return false;
+        out[i] = static_cast<float>(value);
     }
     return true;
 }
@@ -100,8 +106,11 @@ std::unique_ptr<Mesh> Mesh::FromJson(std::string_view text, std::string name,
         Debug::LogError("Mesh " + std::string(origin) + ": " + why);
         return nullptr;
     };
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object.");
+    std::string why;
+    const std::optional<nlohmann::json> parsed = JsonInput::Parse(text, &why);
+    if (!parsed) return fail("not valid JSON: " + why);
+    const nlohmann::json& doc = *parsed;
+    if (!doc.is_object()) return fail("not a JSON object.");
     auto mesh = std::make_unique<Mesh>();
     mesh->SetName(std::move(name));
     const auto vertices = doc.find("vertices");

@@ -238,13 +238,8 @@ void EventSystem::ReleaseAll() {
 }
 
 void EventSystem::Update() {
-    PointerInputSource* source = source_;
-    if (!source) {
-        UiSystem* ui = UiSystem::Get();
-        source = ui ? ui->livePointer() : nullptr;
-    }
-    if (!source) return;
-    const PointerState state = source->ReadPointer();
+    if (!source_) return;
+    const PointerState state = source_->ReadPointer();
     if (!polledOnce_ || state.position != lastPolled_.position) InjectPointerMove(state.position);
     const bool wasDown = polledOnce_ && lastPolled_.pressed[0];
     if (state.pressed[0] && !wasDown) InjectPointerDown(state.position);

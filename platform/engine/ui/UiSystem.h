@@ -13,7 +13,6 @@ namespace engine {
 
 class Canvas;
 class EventSystem;
-class PointerInputSource;
 class RectTransform;
 class World;
 
@@ -45,12 +44,6 @@ public:
 
     Ref<EventSystem> eventSystem;
 
-    // The live pointer every event system without a source of its own
-    // polls (the game sets the input system's mouse and touches here);
-    // null polls nothing. The caller keeps it alive while it is set.
-    PointerInputSource* livePointer() const { return livePointer_; }
-    void SetLivePointer(PointerInputSource* source) { livePointer_ = source; }
-
 private:
     friend class LayoutRebuilder;
     void Rebuild(RectTransform* root);
@@ -58,7 +51,6 @@ private:
     World& world_;
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<RectTransform>> dirtyRoots_;
-    PointerInputSource* livePointer_ = nullptr;
     int rebuilding_ = 0;
     uint64_t rebuildCount_ = 0;
 };

@@ -71,7 +71,8 @@ TEST(AudioClipSamplesTest, EveryPcmWidthAndFloatReadsToTheSameScale) {
 }
 
 TEST(AudioClipSamplesTest, UnreadableFormatsAreRefusedWithALine) {
-    engine::CapturedLog log;
+    testing_support::TestWorld test;
+    engine::CapturedLog& log = test.log();
     EXPECT_FALSE(AudioClip::FromWav("a", Wav(2, 4, 8000, "xx")));
     EXPECT_FALSE(AudioClip::FromWav("b", Wav(3, 64, 8000, std::string(8, '\0'))));
     EXPECT_FALSE(AudioClip::FromWav("c", Wav(1, 16, 8000, "xx", 200)));

@@ -35,7 +35,6 @@ class PresenterTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        engine::Screen::Reset();
         engine::EngineServiceSettings es;
         es.dataDir = dataDir().string();
         engine::InstallEngineServices(world(), es);
@@ -51,8 +50,6 @@ protected:
             std::make_unique<engine::WindowInputBackend>(std::move(script)));
     }
     void TearDown() override {
-        engine::Application::ResetForTests();
-        engine::Screen::Reset();
     }
     static void Post(Uint8 windowEvent, int data1 = 0, int data2 = 0) {
         SDL_Event e{};

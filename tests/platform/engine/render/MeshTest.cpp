@@ -125,8 +125,10 @@ TEST_F(MeshFileTest, MalformedFilesAreLoggedAndLoadNothing) {
         EXPECT_TRUE(log().Contains(std::string("Mesh Bad.mesh.json: ") + c.why));
     }
     // Deep nesting is refused like any other shape, without a crash.
-    std::string deep(100000, '[');
-    EXPECT_FALSE(Mesh::FromJson("{\"vertices\": " + deep, "Deep", "Deep.mesh.json"));
+    const std::string deep = "{\"vertices\": " + std::string(100000, '[') +
+                             std::string(100000, ']') + ", \"subMeshes\": []}";
+    EXPECT_FALSE(Mesh::FromJson(deep, "Deep", "Deep.mesh.json"));
+    EXPECT_TRUE(log().Contains("Mesh Deep.mesh.json: not valid JSON"));
     // A missing file is one logged line and no mesh.
     log().Clear();
     EXPECT_FALSE(engine::Resources::Load<Mesh>("Meshes/None"));
