@@ -10,8 +10,8 @@ import os
 
 from scenefile import Asset, write_json
 
-# Set while the engine's MeshFilter and Renderer take mesh and material fields.
-RENDER_FIELDS = False
+# The engine's MeshFilter and Renderer take mesh and material fields.
+RENDER_FIELDS = True
 
 
 class Palette:

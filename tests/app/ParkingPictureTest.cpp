@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,13 +16,17 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/shell/GameRuntime.h"
+#include "support/PictureChecks.h"
 #include "support/PngFile.h"
 #include "support/ProcessRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::Is;
 using testing_support::Picture;
+using testing_support::PixelAt;
+using testing_support::Rgb;
 
 const fs::path kFixture = fs::path(PARKING_SOURCE_DIR) / "tests/app/fixtures/picture";
 
@@ -38,66 +41,26 @@ fs::path Fresh(const char* name) {
     return dir;
 }
 
-// Screen rect (bottom-left origin) of a UI object in the model.
+// Screen rect of a UI object in the model.
 engine::Rect ScreenRect(engine::World& world, const char* name) {
-    engine::Rect r;
     for (engine::GameObject* go : world.GameObjects(false)) {
         if (go->name() != name) continue;
-        const auto* rt = dynamic_cast<const engine::RectTransform*>(go->transform());
-        if (!rt) continue;
-        const auto c = rt->GetWorldCorners();
-        return engine::Rect::MinMaxRect(c[0].x, c[0].y, c[2].x, c[2].y);
+        if (const auto* rt = dynamic_cast<const engine::RectTransform*>(go->transform()))
+            return testing_support::ScreenRectOf(*rt);
     }
     ADD_FAILURE() << "no UI object " << name;
-    return r;
-}
-
-// The renderer's bounds through the main camera, as a screen rect.
-engine::Rect ProjectedBounds(engine::World& world, const char* name) {
-    for (engine::GameObject* go : world.GameObjects(false)) {
-        if (go->name() != name) continue;
-        const engine::Bounds b = go->GetComponent<engine::Renderer>()->bounds();
-        const engine::Camera* cam = engine::Camera::main();
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (int i = 0; i < 8; ++i) {
-            const engine::Vector3 corner =
-                b.center + engine::Vector3(i & 1 ? b.extents.x : -b.extents.x,
-                                           i & 2 ? b.extents.y : -b.extents.y,
-                                           i & 4 ? b.extents.z : -b.extents.z);
-            const engine::Vector3 s = cam->WorldToScreenPoint(corner);
-            x0 = std::min(x0, s.x);
-            x1 = std::max(x1, s.x);
-            y0 = std::min(y0, s.y);
-            y1 = std::max(y1, s.y);
-        }
-        return engine::Rect::MinMaxRect(x0, y0, x1, y1);
-    }
-    ADD_FAILURE() << "no renderer " << name;
     return {};
 }
 
-struct Rgb {
-    int r, g, b;
-};
-
-// A screen point (bottom-left origin) in the picture.
-Rgb PixelAt(const Picture& p, float x, float y) {
-    const int px = std::clamp(static_cast<int>(x), 0, p.width - 1);
-    const int py = std::clamp(p.height - 1 - static_cast<int>(y), 0, p.height - 1);
-    const uint8_t* c = p.At(px, py);
-    return {c[0], c[1], c[2]};
-}
-
-bool Near(Rgb a, Rgb b, int tolerance = 3) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-           std::abs(a.b - b.b) <= tolerance;
-}
-
-::testing::AssertionResult Is(Rgb got, Rgb want, const char* what) {
-    if (Near(got, want)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << what << ": got " << got.r << "," << got.g << ","
-                                         << got.b << " want " << want.r << "," << want.g << ","
-                                         << want.b;
+// The renderer's bounds through the main camera.
+engine::Rect ProjectedBounds(engine::World& world, const char* name) {
+    for (engine::GameObject* go : world.GameObjects(false)) {
+        if (go->name() != name) continue;
+        return testing_support::ProjectedRect(go->GetComponent<engine::Renderer>()->bounds(),
+                                              *engine::Camera::main());
+    }
+    ADD_FAILURE() << "no renderer " << name;
+    return {};
 }
 
 const Rgb kBackground{51, 102, 204};
@@ -204,11 +167,7 @@ TEST_F(ParkingPictureTest, MeshesShowInsideTheirProjectedBoundsAndTriggersStayHi
     const engine::Rect trigger = ProjectedBounds(world, "Trigger");
     EXPECT_TRUE(Is(PixelAt(picture_, trigger.center().x, trigger.center().y), kBackground, "trigger"));
 
-    std::set<uint32_t> colours;
-    for (size_t i = 0; i < picture_.rgba.size(); i += 4 * 97)
-        colours.insert(static_cast<uint32_t>(picture_.rgba[i] << 16 | picture_.rgba[i + 1] << 8 |
-                                             picture_.rgba[i + 2]));
-    EXPECT_GT(colours.size(), 6u) << "a blank picture";
+    EXPECT_GT(testing_support::SampledColours(picture_), 6u) << "a blank picture";
 }
 
 TEST(ParkingHeadlessTest, WithoutADisplayTheGameRunsHeadless) {
@@ -268,8 +227,28 @@ TEST(ParkingWindowTest, AWindowedRunTakesItsInputThroughTheWindow) {
 
 namespace {
 
-// A windowed run with SDL's disk driver as the sound card: the menu music
-// the scene plays ends up as non-silent samples in the driver's file.
+// A windowed run with SDL's disk driver as the sound card; the loudest
+// sample the driver's file holds, or -1 when it holds too little.
+float LoudestSampleOf(const fs::path& dir, const std::string& args) {
+    const fs::path raw = dir / "speaker.raw";
+    ProcessRun run = RunCommand("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string() +
+                                " xvfb-run -a " + std::string(PARKING_BINARY) + " --data " +
+                                (dir / "data").string() + " " + args);
+    EXPECT_EQ(run.status, 0) << run.output;
+    std::ifstream in(raw, std::ios::binary);
+    std::vector<float> samples;
+    float s = 0.0f;
+    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
+    if (samples.size() <= 4096u) {
+        ADD_FAILURE() << "only " << samples.size() << " samples\n" << run.output;
+        return -1.0f;
+    }
+    float loudest = 0.0f;
+    for (float v : samples) loudest = std::max(loudest, std::fabs(v));
+    return loudest;
+}
+
+// The menu music a scene plays ends up as non-silent samples.
 TEST(ParkingSoundTest, AWindowedRunPlaysTheMenuMusic) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed (scripts/test.sh installs it)";
@@ -279,18 +258,19 @@ TEST(ParkingSoundTest, AWindowedRunPlaysTheMenuMusic) {
              fs::copy_options::recursive);
     fs::copy_file(fs::path(PARKING_ASSETS_DIR) / "resources/Audio/music_cover.wav",
                   assets / "resources/Audio/music_cover.wav");
-    const fs::path raw = dir / "speaker.raw";
-    ProcessRun run = RunCommand("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string() +
-                         " xvfb-run -a " + std::string(PARKING_BINARY) + " --frames 60 --data " +
-                         (dir / "data").string() + " --assets " + assets.string());
-    ASSERT_EQ(run.status, 0) << run.output;
-    std::ifstream in(raw, std::ios::binary);
-    std::vector<float> samples;
-    float s = 0.0f;
-    while (in.read(reinterpret_cast<char*>(&s), sizeof s)) samples.push_back(s);
-    ASSERT_GT(samples.size(), 4096u) << run.output;
-    float loudest = 0.0f;
-    for (float v : samples) loudest = std::max(loudest, std::fabs(v));
+    const float loudest = LoudestSampleOf(dir, "--frames 60 --assets " + assets.string());
+    EXPECT_GT(loudest, 0.05f);
+    EXPECT_LE(loudest, 1.0f);
+    fs::remove_all(dir);
+}
+
+// The game's own level: its playlist and sounds go through the sound
+// manager's buses to the same card.
+TEST(ParkingSoundTest, AWindowedLevelIsHeard) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/test.sh installs it)";
+    const fs::path dir = Fresh("levelsound");
+    const float loudest = LoudestSampleOf(dir, "--frames 300 --scene ingame");
     EXPECT_GT(loudest, 0.05f);
     EXPECT_LE(loudest, 1.0f);
     fs::remove_all(dir);
