@@ -31,6 +31,13 @@ int main(int argc, char** argv) {
     settings.startScene = parsed.options.scene;
     settings.window = !parsed.options.headless;
     settings.screenshot = parsed.options.screenshot;
+    // Ctrl+C and a polite kill end the run like a quit from the game, so the
+    // quit handlers run and the store closes cleanly; set before the world
+    // is built, so one that comes while the game starts is not lost either.
+    if (!parsed.options.promoCheck) {
+        std::signal(SIGINT, [](int) { GameRuntime::RequestStop(); });
+        std::signal(SIGTERM, [](int) { GameRuntime::RequestStop(); });
+    }
     GameRuntime runtime(settings);
     if (!settings.startScene.empty() && !runtime.InBuildList(settings.startScene)) {
         std::fprintf(stderr, "parking: --scene: the build list has no scene \"%s\"\n%s",
@@ -38,10 +45,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (parsed.options.promoCheck) return runtime.PromoCheck() ? 0 : 1;
-    // Ctrl+C and a polite kill end the run like a quit from the game, so the
-    // quit handlers run and the store closes cleanly.
-    std::signal(SIGINT, [](int) { GameRuntime::RequestStop(); });
-    std::signal(SIGTERM, [](int) { GameRuntime::RequestStop(); });
     if (!runtime.Start()) return 1;
     if (!parsed.options.frames && !runtime.windowed())
         std::fputs("parking: running headless; press Ctrl+C to quit\n", stderr);
