@@ -2,7 +2,7 @@
 puts the backdrop under the follow-camera rig, which jumps to the vehicle
 every frame without turning, so these offsets are from the vehicle in world
 axes: the road runs along z, the camera looks across it, and the scenery
-stands well behind the road (negative x) so it never hides the vehicle."""
+stands well behind the road on the far side from the camera (positive x), so it never hides the vehicle."""
 
 import random
 
@@ -17,8 +17,8 @@ MAPS = {
     4: ("Snow", (0.75, 0.82, 0.92), (0.85, 0.9, 0.97), (0.6, 0.7, 0.8), (0.95, 0.95, 1.0), "peaks"),
 }
 
-FAR_X = -70.0
-NEAR_X = -45.0
+FAR_X = 70.0
+NEAR_X = 45.0
 
 
 def build_view(view_id, pal):
@@ -26,9 +26,9 @@ def build_view(view_id, pal):
     rng = random.Random(1000 + view_id)
     doc = Doc()
     view = doc.obj(str(view_id))
-    drawn(view, "Sky", "Quad", pal.material(f"Sky{view_id}", sky), (-90, 10, 0), (1, 120, 320),
-          euler=(0, -90, 0))
-    drawn(view, "Sun", "Sphere", pal.material(f"Sun{view_id}", sun), (-85, 28, 30), (8, 8, 8))
+    drawn(view, "Sky", "Quad", pal.material(f"Sky{view_id}", sky), (90, 10, 0), (320, 120, 1),
+          euler=(0, 90, 0))
+    drawn(view, "Sun", "Sphere", pal.material(f"Sun{view_id}", sun), (85, 28, 30), (8, 8, 8))
     far_mat = pal.material(f"Far{view_id}", far)
     near_mat = pal.material(f"Near{view_id}", near)
     for row, (x, mat, count) in enumerate(((FAR_X, far_mat, 14), (NEAR_X, near_mat, 10))):
@@ -50,5 +50,5 @@ def build_view(view_id, pal):
                 drawn(view, f"Peak{row}_{i}", "Box", mat, (x, h * 0.2 - 8, z), (6, h, h),
                       euler=(45, 0, 0))
     if style == "cranes":
-        drawn(view, "Sea", "Box", pal.material("Sea2", (0.15, 0.4, 0.6)), (-40, -7, 0), (50, 1, 320))
+        drawn(view, "Sea", "Box", pal.material("Sea2", (0.15, 0.4, 0.6)), (40, -7, 0), (50, 1, 320))
     return doc

@@ -73,7 +73,7 @@ struct Outcome {
 // Drives one level with "car1" as a careful player would with the arrow
 // keys only: full throttle, braking to stop the marker in each bay, waiting
 // while passengers board, and through the finish.
-class LevelDriveTest : public testing_support::SystemFixture, public testing::WithParamInterface<int> {
+class LevelDriveFixture : public testing_support::SystemFixture {
 protected:
     void SetUp() override {
         SystemFixture::SetUp();
@@ -89,7 +89,7 @@ protected:
         controls::VirtualInput::FindOrRegister("Horizontal");
     }
 
-    Outcome Drive(int n) {
+    Outcome Drive(int n, const std::string& carKey = "car1") {
         const float kFrame = 1.0f / 60.0f;
         auto record = GDEDataExtensions::TryGetCustom<GDELevelDataData>("level" + std::to_string(n));
         EXPECT_TRUE(record);
@@ -103,7 +103,7 @@ protected:
             centre.AddObserver(referee, name);
         GameObject* level = engine::Object::Instantiate(
             engine::Resources::Load<GameObject>("Level/Level" + std::to_string(n)).Get());
-        GameObject* car = engine::Object::Instantiate(engine::Resources::Load<GameObject>("Bus/car1").Get());
+        GameObject* car = engine::Object::Instantiate(engine::Resources::Load<GameObject>("Bus/" + carKey).Get());
         if (!level || !car) {
             ADD_FAILURE() << "templates missing";
             return out;
@@ -171,6 +171,8 @@ protected:
     }
 };
 
+class LevelDriveTest : public LevelDriveFixture, public testing::WithParamInterface<int> {};
+
 TEST_P(LevelDriveTest, CarOneWinsWithThreeCupsWithinItsFuel) {
     const int n = GetParam();
     auto record = GDEDataExtensions::TryGetCustom<GDELevelDataData>("level" + std::to_string(n));
@@ -189,6 +191,23 @@ TEST_P(LevelDriveTest, CarOneWinsWithThreeCupsWithinItsFuel) {
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelDriveTest, testing::Range(1, 41),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
+                         });
+
+// Every vehicle drives, parks at a bus stop, takes its passengers and
+// parks in the finish bay of a level of the first map.
+class VehicleDriveTest : public LevelDriveFixture, public testing::WithParamInterface<int> {};
+
+TEST_P(VehicleDriveTest, ParksBoardsAndWinsTheFirstBusStopLevel) {
+    const std::string key = "car" + std::to_string(GetParam());
+    Outcome o = Drive(3, key);
+    EXPECT_TRUE(o.won) << key << " " << o.failed;
+    EXPECT_EQ(o.stops, 1);
+    EXPECT_EQ(o.boarded, 1) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllVehicles, VehicleDriveTest, testing::Range(1, 11),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "car" + std::to_string(info.param);
                          });
 
 }  // namespace
