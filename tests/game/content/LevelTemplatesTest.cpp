@@ -61,8 +61,12 @@ protected:
         auto renderers = All<engine::MeshRenderer>(root);
         EXPECT_FALSE(renderers.empty()) << what << " draws nothing";
         for (auto* r : renderers) {
+            const std::string part = what + ": " + r->gameObject()->name();
             auto* filter = r->gameObject()->GetComponent<engine::MeshFilter>();
-            EXPECT_TRUE(filter) << what << ": " << r->gameObject()->name() << " has no mesh filter";
+            ASSERT_TRUE(filter) << part << " has no mesh filter";
+            EXPECT_TRUE(filter->sharedMesh) << part << " names no mesh";
+            ASSERT_FALSE(r->sharedMaterials().empty()) << part << " names no material";
+            for (const auto& m : r->sharedMaterials()) EXPECT_TRUE(m) << part << ": a material is missing";
         }
     }
 };
