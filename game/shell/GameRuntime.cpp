@@ -37,6 +37,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/routine/MonoBehaviour.h"
 #include "promotion/core/PromotCoreTypes.h"
+#include "promotion/orientation/OrientationTypes.h"
 #include "promotion/core/PromotSystemStatics.h"
 #include "promotion/net/PromotServerSettings.h"
 #include "promotion/net/ServerConnector.h"
@@ -81,6 +82,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterTouchInputTypes(registry);
     RegisterVehicleTypes(registry);
     PromotSystem::RegisterPromotCoreTypes(registry);
+    PromotSystem::RegisterPromotOrientationTypes(registry);
     RegisterSdkHubTypes(registry);
     RegisterSdkAdsTypes(registry);
     RegisterSdkAnalyticsTypes(registry);

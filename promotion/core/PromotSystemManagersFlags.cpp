@@ -7,6 +7,8 @@
 #include "promotion/net/JsonCustom.h"
 #include "promotion/net/PromotDebug.h"
 #include "promotion/net/PromotServerSettings.h"
+#include "promotion/views/PromotOfferWallList.h"
+#include "engine/text/Format.h"
 
 namespace PromotSystem {
 namespace {
@@ -22,9 +24,12 @@ void PromotSystemManagers::set_country(const std::string& value) { _country = Wi
 void PromotSystemManagers::set_lang(const std::string& value) { _lang = WithoutSpaces(value); }
 
 void PromotSystemManagers::Init(const std::string& locationZone, const std::string& deviceLanguage) {
+    PromotDebug::Log(std::string(kTypeName) +
+                     engine::text::Format(".Init. locationZone:({0}), deviceLanguage:({1}), hasSetCountryAndLang:({2})",
+                                          locationZone, deviceLanguage, hasSetCountryAndLang));
+    hasSetCountryAndLang = true;
     set_country(locationZone.empty() ? unknownCountryOrLang : locationZone);
     set_lang(deviceLanguage.empty() ? unknownCountryOrLang : deviceLanguage);
-    hasSetCountryAndLang = true;
     if (!serverConfigured())
         PromotDebug::PrintMessage("no promotion server is configured; promotion is off for this run");
     Init(true);
@@ -46,6 +51,20 @@ bool PromotSystemManagers::enableCashAd_RewardVideo() const {
 }
 bool PromotSystemManagers::enableMoreGameInsterstitial() const {
     return enablePromot() && JsonCustom::StringForceToBool(promotFlag->enable_moregame_interstitial, true);
+}
+
+bool PromotSystemManagers::enableOfferWall() const {
+    return enablePromot() && JsonCustom::StringForceToBool(promotFlag->enable_offerwall, true);
+}
+
+bool PromotSystemManagers::CheckAllowOfferWallButton() {
+    if (enableOfferWall() && !promotGames.empty()) {
+        if (!_cullEmptyOfferWallReward) return true;
+        for (const auto& game : promotGames) {
+            if (game && PromotOfferWallList::CheckAllowOfferWall(*game)) return true;
+        }
+    }
+    return PromotOfferWallList::CheckNeedClaimReward(true);
 }
 
 bool PromotSystemManagers::CheckAllowInterstitialAd(InterstitialAdPosition adPosition) const {

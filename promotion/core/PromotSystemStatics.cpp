@@ -9,7 +9,10 @@
 #include "promotion/net/PromotDebug.h"
 #include "promotion/net/ServerConnector.h"
 #include "promotion/platform/PromotPlatform.h"
+#include "promotion/orientation/PromotOrientationManager.h"
+#include "promotion/orientation/ScreenOrientationConfig.h"
 #include "promotion/views/PromotMoreGamesList.h"
+#include "promotion/views/PromotOfferWallList.h"
 
 namespace PromotSystem {
 
@@ -29,6 +32,9 @@ void ResetPromotSystemStatics() {
     PromotPlayerPrefs::broadcastFirstClickRecordDatas.reset();
     PromotSystemManagers::ResetStatics();
     PromotMoreGamesList::ResetStatics();
+    PromotOfferWallList::ResetStatics();
+    PromotOrientationManager::ResetStatics();
+    ScreenOrientationConfig::ResetStatics();
 }
 
 }  // namespace PromotSystem

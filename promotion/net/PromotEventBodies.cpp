@@ -1,6 +1,12 @@
 #include "promotion/net/PromotEventBodies.h"
 
+#include "promotion/views/PromotDetailFillItem.h"
+
 namespace PromotSystem {
+
+PromotEventBodyPromotIDs::PromotEventBodyPromotIDs(const PromotDetailFillItem& item)
+    : game_id(item.gameInfo ? item.gameInfo->game_id : std::string()), resource_ids(item.resource_ids) {}
+
 
 #define PROMOT_FIELD(T, name) Field(#name, &T::name)
 

@@ -10,6 +10,8 @@
 
 namespace PromotSystem {
 
+class PromotDetailFillItem;
+
 struct PromotEventBodyPromotIDs {
     static constexpr const char* kTypeName = "PromotEventBodyPromotIDs";
     std::string game_id;
@@ -18,6 +20,9 @@ struct PromotEventBodyPromotIDs {
     PromotEventBodyPromotIDs() = default;
     PromotEventBodyPromotIDs(std::string _game_id, std::vector<std::string> _resource_ids)
         : game_id(std::move(_game_id)), resource_ids(std::move(_resource_ids)) {}
+    // The card's game and a copy of the media ids it shows now, so a card
+    // refilled before the batch goes cannot report another game's media.
+    explicit PromotEventBodyPromotIDs(const PromotDetailFillItem& item);
     static const jsonmap::FieldMap<PromotEventBodyPromotIDs>& JsonFields();
 };
 
