@@ -89,7 +89,8 @@ protected:
         controls::VirtualInput::FindOrRegister("Horizontal");
     }
 
-    Outcome Drive(int n, const std::string& carKey = "car1") {
+    // `cruise`: the speed (m/s) above which the driver lets go of the pedal.
+    Outcome Drive(int n, const std::string& carKey = "car1", float cruise = 1e9f) {
         const float kFrame = 1.0f / 60.0f;
         auto record = GDEDataExtensions::TryGetCustom<GDELevelDataData>("level" + std::to_string(n));
         EXPECT_TRUE(record);
@@ -145,10 +146,10 @@ protected:
                 const float v = Vector3::Dot(body->velocity(), car->transform()->forward());
                 const float dist = goals[next].z - cube->position().z;
                 if (goals[next].gate) {
-                    input = 1.0f;
+                    input = v < cruise ? 1.0f : 0.0f;
                 } else if (dist > 0.0f) {
                     // Let go once the brakes, about 6 m/s/s, end the run on the mark.
-                    input = v * v / (2.0f * 5.5f) + v * 0.05f < dist ? 1.0f : 0.0f;
+                    input = v * v / (2.0f * 5.5f) + v * 0.05f < dist && v < cruise ? 1.0f : 0.0f;
                     if (v < 0.3f && dist > 0.35f) input = 1.0f;
                 } else if (dist < -0.35f && v > -0.3f) {
                     input = -1.0f;
@@ -192,6 +193,17 @@ INSTANTIATE_TEST_SUITE_P(AllLevels, LevelDriveTest, testing::Range(1, 41),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Level" + std::to_string(info.param);
                          });
+
+// A timid drive, at half speed, still wins but misses the third cup.
+TEST_P(LevelDriveTest, ATimidDriveWinsWithFewerCups) {
+    const int n = GetParam();
+    auto record = GDEDataExtensions::TryGetCustom<GDELevelDataData>("level" + std::to_string(n));
+    ASSERT_TRUE(record);
+    Outcome o = Drive(n, "car1", 7.0f);
+    EXPECT_TRUE(o.won) << o.failed;
+    EXPECT_LT(o.clockLeft, record->g3st());
+    EXPECT_GT(o.clockLeft, record->g1st());
+}
 
 // Every vehicle drives, parks at a bus stop, takes its passengers and
 // parks in the finish bay of a level of the first map.

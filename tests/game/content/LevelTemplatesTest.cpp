@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -190,6 +191,22 @@ TEST_F(LevelTemplatesTest, EveryLevelRecordHasALayoutWithStartFinishBorderAndSta
         }
         ExpectDrawn(level, "layout");
     }
+}
+
+// The sounds and the playlist the level plays by name, the star pick-up's
+// sound among them, stand in the audio manager's set-up.
+TEST_F(LevelTemplatesTest, TheLevelsSoundsAndMusicAreSetUp) {
+    auto text = engine::Resources::LoadText("Audio/AudioManager");
+    ASSERT_TRUE(text);
+    nlohmann::json setup = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_TRUE(setup.is_object());
+    std::set<std::string> groups, playlists;
+    for (const auto& g : setup["groups"]) groups.insert(g.value("name", ""));
+    for (const auto& p : setup["playlists"]) playlists.insert(p.value("name", ""));
+    for (const char* sound : {"Ready", "TimeOut", "Fail", "LevelComplete", "level_star1", "level_star2",
+                              "level_star3", "Buy", "EatStar"})
+        EXPECT_TRUE(groups.count(sound)) << sound;
+    EXPECT_TRUE(playlists.count("InGame"));
 }
 
 }  // namespace
