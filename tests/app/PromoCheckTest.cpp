@@ -2,8 +2,6 @@
 // promotion server, run as its own program: answered, untrusted, and with
 // the server stopped. No output line carries the key or the secret.
 
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ProcessRun.h"
+#include "support/PromoSimProcess.h"
 
 namespace {
 
@@ -26,46 +25,7 @@ using testsupport::ProcessRun;
 
 ProcessRun Shell(const std::string& command) { return testsupport::RunCommand(command); }
 
-class SimServer {
-public:
-    explicit SimServer(const std::string& log) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out[1], 1);
-            ::close(out[0]);
-            ::execl(PROMO_SIM_SERVER, PROMO_SIM_SERVER, "--scenario", (kSim + "/scenario.json").c_str(), "--log",
-                    log.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        FILE* in = ::fdopen(out[0], "r");
-        char line[1024] = {};
-        if (in && std::fgets(line, sizeof line, in)) first_ = line;
-        if (in) std::fclose(in);
-        // "promo_sim_server: listening on URL ca FILE"
-        size_t on = first_.find(" on "), ca = first_.find(" ca ");
-        if (on != std::string::npos && ca != std::string::npos) {
-            url_ = first_.substr(on + 4, ca - on - 4);
-            caFile_ = first_.substr(ca + 4);
-            while (!caFile_.empty() && (caFile_.back() == '\n' || caFile_.back() == '\r')) caFile_.pop_back();
-        }
-    }
-    ~SimServer() { Stop(); }
-    void Stop() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-    const std::string& url() const { return url_; }
-    const std::string& caFile() const { return caFile_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string first_, url_, caFile_;
-};
+using SimServer = testsupport::PromoSimProcess;
 
 TEST(PromoCheckTest, AnswersTrustedFailsUntrustedAndStopped) {
     fs::path dir = fs::temp_directory_path() / ("parking-promo-" + std::to_string(::getpid()));
@@ -73,7 +33,7 @@ TEST(PromoCheckTest, AnswersTrustedFailsUntrustedAndStopped) {
     fs::create_directories(dir);
     fs::copy_file(kSim + "/promotion.json", dir / "promotion.json");
     const std::string log = (dir / "requests.jsonl").string();
-    SimServer server(log);
+    SimServer server(kSim + "/scenario.json", log);
     ASSERT_FALSE(server.url().empty());
     const std::string base = std::string(PARKING_BINARY) + " --headless --data " + dir.string() + " --promo-check --promo-server " +
                              server.url();
