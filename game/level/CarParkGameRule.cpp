@@ -181,9 +181,15 @@ void CarParkGameRule::StartGame() {
     isPause = false;
 }
 
-graph::Blackboard* CarParkGameRule::PlayerBlackboard() const {
+graph::Blackboard* CarParkGameRule::PlayerBlackboard() {
+    // Read every frame, so the vehicle's board is looked up once per vehicle.
     engine::GameObject* p = player.Get();
-    return p ? p->GetComponentInChildren<graph::Blackboard>(true) : nullptr;
+    if (!p) return nullptr;
+    if (boardOwner_.Get() != p) {
+        boardOwner_ = p;
+        board_ = p->GetComponentInChildren<graph::Blackboard>(true);
+    }
+    return board_.Get();
 }
 
 void CarParkGameRule::SetControl(bool on) {

@@ -21,14 +21,12 @@
 #include "game/data/GDELevelDataData.h"
 #include "game/level/Camera2d.h"
 #include "game/level/CarParkUICtrl.h"
+#include "graph/Blackboard.h"
 #include "tween/Tween.h"
 #include "vehicle/CarController.h"
 
 namespace notify {
 class Notification;
-}
-namespace graph {
-class Blackboard;
 }
 
 class CarParkGameRule : public engine::MonoBehaviour {
@@ -122,7 +120,7 @@ private:
     void Abandon(const std::string& problem);
     void RegisterObservers();
 
-    graph::Blackboard* PlayerBlackboard() const;
+    graph::Blackboard* PlayerBlackboard();
     void SetControl(bool on);
     void FreashGoods();
     // A fail sequence's delayed ShowFail, on unscaled time.
@@ -136,4 +134,6 @@ private:
     bool failShown_ = false;
     bool abandoned_ = false;
     std::vector<tween::Tween> pendingFails_;
+    engine::Ref<engine::GameObject> boardOwner_;
+    engine::Ref<graph::Blackboard> board_;
 };
