@@ -1,0 +1,63 @@
+// Levels played through the real game from a seeded save: won runs of
+// scripted drives, and a run that waits for the clock.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "LevelRun.h"
+
+namespace {
+
+using level_run::LevelSave;
+using level_run::RunLevel;
+
+// One row per scripted won run: add the script under tests/app/levels/ and
+// a row here.
+struct WonRun {
+    const char* name;
+    LevelSave save;
+    const char* input;
+    long frames;
+};
+
+const WonRun kWonRuns[] = {
+    {"Level1", {1, "scene1", "car1"}, "level1-won.jsonl", 60 * 40},
+};
+
+class LevelWonRunTest : public testing::TestWithParam<WonRun> {};
+
+TEST_P(LevelWonRunTest, DrivesToTheWinPanelAndSavesTheResult) {
+    const WonRun& c = GetParam();
+    const int level = c.save.level;
+    auto run = RunLevel(c.name, c.save, c.input, c.frames);
+    ASSERT_EQ(run.process.status, 0) << run.process.output;
+    EXPECT_FALSE(run.Logged("Level " + std::to_string(level) + " failed:")) << run.process.output;
+    const std::string won = "Level " + std::to_string(level) + " won: ";
+    ASSERT_TRUE(run.Logged(won)) << run.process.output;
+    EXPECT_FALSE(run.Logged(won + "0 cups")) << "at least one cup";
+    EXPECT_GE(run.Int("level" + std::to_string(level) + "_nowStars"), 1);
+    if (level < 40) {
+        EXPECT_EQ(run.Int("level" + std::to_string(level + 1) + "_isunlcok"), 1);
+    }
+    EXPECT_GT(run.Int("UserData_money"), 500) << "more than the 500 coins a fresh save holds";
+    std::filesystem::remove_all(run.dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, LevelWonRunTest, testing::ValuesIn(kWonRuns),
+                         [](const testing::TestParamInfo<WonRun>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(LevelRunTest, StandingStillRunsOutOfTime) {
+    // Level 1: 3 s of start lights, 60 s on the clock, the panel 1 s later.
+    auto run = RunLevel("timeout", LevelSave{}, "", 60 * 66);
+    ASSERT_EQ(run.process.status, 0) << run.process.output;
+    EXPECT_TRUE(run.Logged("Level 1 failed: OUT OF TIME")) << run.process.output;
+    EXPECT_FALSE(run.Logged("won:"));
+    EXPECT_EQ(run.Int("level1_nowStars"), -1) << "a fail saves no stars";
+    EXPECT_EQ(run.Int("level2_isunlcok"), -1);
+    std::filesystem::remove_all(run.dir);
+}
+
+}  // namespace
