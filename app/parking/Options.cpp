@@ -18,6 +18,7 @@ std::string Usage() {
     return "usage: parking [--frames N] [--data DIR] [--input FILE] [--assets DIR] [--fixed-step]\n"
            "               [--scene NAME] [--promo-server URL] [--promo-ca FILE] [--promo-check]\n"
            "               [--headless] [--screenshot FILE]\n"
+           "               [--open-links]\n"
            "  --frames N     run N frames, then quit (default: until the game quits)\n"
            "  --data DIR     folder for saved progress (default: the user's data folder)\n"
            "  --input FILE   scripted input to play back\n"
@@ -29,7 +30,8 @@ std::string Usage() {
            "  --screenshot FILE  write the last frame as a PNG picture\n"
            "  --promo-server URL  promotion server address (https), over promotion.json\n"
            "  --promo-ca FILE     extra certificate authority to trust for it\n"
-           "  --promo-check       ask the promotion server once, print the outcome, exit 0 or 1\n";
+           "  --promo-check       ask the promotion server once, print the outcome, exit 0 or 1\n"
+           "  --open-links   hand the web links the game opens to the desktop (default: only logged)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -82,6 +84,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return result;
+        } else if (a == "--open-links") {
+            o.openLinks = true;
         } else {
             result.error = "unknown argument '" + a + "'";
             return result;

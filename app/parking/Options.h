@@ -34,6 +34,8 @@ struct Options {
     bool headless = false;
     // Write the last frame here as PNG; empty writes nothing.
     std::string screenshot;
+    // Hand the http and https links the game opens to the desktop's browser.
+    bool openLinks = false;
     bool help = false;
 };
 

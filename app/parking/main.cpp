@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     settings.startScene = parsed.options.scene;
     settings.window = !parsed.options.headless;
     settings.screenshot = parsed.options.screenshot;
+    settings.openLinks = parsed.options.openLinks;
     // Ctrl+C and a polite kill end the run like a quit from the game, so the
     // quit handlers run and the store closes cleanly; set before the world
     // is built, so one that comes while the game starts is not lost either.

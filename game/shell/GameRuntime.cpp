@@ -1,11 +1,15 @@
 #include "game/shell/GameRuntime.h"
 
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
 #include <csignal>
 #include <thread>
 
+#include "ads/AdsPlatformTypes.h"
+#include "ads/SimulatedAdNetwork.h"
+#include "analytics/RecordingAnalyticsClient.h"
 #include "audiomanager/AudioManagerTypes.h"
 #include "controls/ControlsTypes.h"
 #include "controls/VirtualAxisRegistry.h"
@@ -19,6 +23,7 @@
 #include "engine/render/EngineRenderTypes.h"
 #include "engine/routine/EngineRoutineTypes.h"
 #include "engine/device/Application.h"
+#include "engine/device/DeviceSettings.h"
 #include "engine/log/Debug.h"
 #include "engine/runtime/EngineServices.h"
 #include "engine/scene/SceneLoader.h"
@@ -44,6 +49,8 @@
 #include "promotion/views/ViewsTypes.h"
 #include "sdk/ads/AdsTypes.h"
 #include "sdk/analytics/AnalyticsTypes.h"
+#include "sdk/appinfo/AppInfoTypes.h"
+#include "sdk/hub/SdkSettings.h"
 #include "sdk/hub/HubTypes.h"
 #include "sdk/rateme/RatemeTypes.h"
 #include "sdk/rewards/RewardsTypes.h"
@@ -86,6 +93,8 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterSdkHubTypes(registry);
     RegisterSdkAdsTypes(registry);
     RegisterSdkAnalyticsTypes(registry);
+    RegisterSdkAppInfoTypes(registry);
+    ads::RegisterAdClientTypes(registry);
     RegisterSdkRatemeTypes(registry);
     RegisterSdkRewardsTypes(registry);
     RegisterPromotionViewsTypes(registry);
@@ -95,6 +104,12 @@ void InstallGameServices(engine::World& world, const std::string& dataDir) {
     engine::EngineServiceSettings es;
     es.dataDir = dataDir;
     engine::InstallEngineServices(world, es);
+    const std::string data = engine::Application::persistentDataPath();
+    // Only a file that exists speaks for the device; otherwise the facts
+    // keep the values the world started with.
+    std::error_code missing;
+    if (std::filesystem::exists(std::filesystem::path(data) / engine::DeviceSettings::kFileName, missing))
+        engine::DeviceSettings::Load(data).Apply();
     tween::TweenWorldBinding::Install(world);
     controls::VirtualAxisRegistry::Install(world);
     // The promotion library starts each world from its start values, with
@@ -103,6 +118,9 @@ void InstallGameServices(engine::World& world, const std::string& dataDir) {
     PromotSystem::PromotServerSettings::Install(
         world, PromotSystem::PromotServerSettings::Load(engine::Application::persistentDataPath()));
     engine::InputPointerSource::Install(world);
+    SdkSettings::Install(world, SdkSettings::Load(data));
+    ads::SimulatedAdNetwork::Get();
+    analytics::RecordingAnalyticsClient::Get();
     RegisterVehicleTaskTypes(graph::GraphSystem::Install(world).tasks());
 }
 
@@ -133,6 +151,7 @@ GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(set
         engine::InputSystem::Install(*world_).SetBackend(std::move(script));
     }
     audiomanager::Install(*world_);
+    engine::Application::SetDesktopUrlHandoff(settings_.openLinks);
     if (!settings_.promoServer.empty() || !settings_.promoCa.empty()) {
         const auto* current = PromotSystem::PromotServerSettings::Current();
         PromotSystem::PromotServerSettings promo = current ? *current : PromotSystem::PromotServerSettings{};

@@ -30,6 +30,8 @@ struct GameRuntimeSettings {
     bool window = false;
     // Where the last frame goes as PNG when the run ends; none when empty.
     std::string screenshot;
+    // Hand opened web links to the desktop instead of only recording them.
+    bool openLinks = false;
 };
 
 // Registers the component types of every library of the game, so scene and
@@ -37,8 +39,9 @@ struct GameRuntimeSettings {
 void RegisterAllTypes(engine::TypeRegistry& registry);
 
 // Starts every service the game runs on: the engine's (preferences in
-// `dataDir`, routines, scenes, input, physics, audio, cameras), the tween
-// library and the virtual axes of the touch controls.
+// `dataDir`, routines, scenes, input, physics, audio, cameras), the device
+// facts of device.json, the tween library, the virtual axes of the touch
+// controls, the SDK settings of sdk.json and the ad and analytics clients.
 void InstallGameServices(engine::World& world, const std::string& dataDir);
 
 class GameRuntime {

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "ads/AdScriptFile.h"
+#include "engine/device/Application.h"
 #include "engine/time/Time.h"
 
 namespace ads {
 
 SimulatedAdNetwork::SimulatedAdNetwork(engine::World& world) : world_(world) {
-    hook_ = world_.AddFrameHook(engine::FramePhase::BeginFrame, [this] { Pump(); });
+    hook_ = world_.AddFrameHook(engine::FramePhase::BeginFrame, [this] {
+        if (receivers_ <= 0) Pump();
+    });
 }
 
 SimulatedAdNetwork::~SimulatedAdNetwork() { world_.RemoveFrameHook(hook_); }
@@ -19,16 +23,31 @@ SimulatedAdNetwork* SimulatedAdNetwork::Get() {
     engine::World* world = engine::World::Current();
     if (!world) return nullptr;
     if (auto* network = world->GetService<SimulatedAdNetwork>()) return network;
-    return &world->AddService(std::make_unique<SimulatedAdNetwork>(*world));
+    auto& network = world->AddService(std::make_unique<SimulatedAdNetwork>(*world));
+    AdScriptFile::Apply(AdScriptFile::Load(engine::Application::persistentDataPath()), network);
+    return &network;
 }
 
-void SimulatedAdNetwork::SetScript(const std::string& adUnit, AdUnitScript script) {
-    scripts_[adUnit] = script;
+void SimulatedAdNetwork::SetScript(const std::string& adUnit, std::vector<AdUnitScript> script) {
+    UnitScript& unit = scripts_[adUnit];
+    unit.entries = std::move(script);
+    unit.next = 0;
+    unit.current = unit.entries.empty() ? defaultScript_ : unit.entries.front();
 }
 
 const AdUnitScript& SimulatedAdNetwork::ScriptOf(const std::string& adUnit) const {
     auto it = scripts_.find(adUnit);
-    return it == scripts_.end() ? defaultScript_ : it->second;
+    return it == scripts_.end() ? defaultScript_ : it->second.current;
+}
+
+const AdUnitScript& SimulatedAdNetwork::NextEntry(const std::string& adUnit) {
+    auto it = scripts_.find(adUnit);
+    if (it == scripts_.end()) return defaultScript_;
+    UnitScript& unit = it->second;
+    if (unit.entries.empty()) return unit.current = defaultScript_;
+    unit.current = unit.entries[std::min(unit.next, unit.entries.size() - 1)];
+    if (unit.next < unit.entries.size()) ++unit.next;
+    return unit.current;
 }
 
 double SimulatedAdNetwork::Now() const { return engine::Time::realtimeSinceStartup(); }
@@ -59,7 +78,7 @@ void SimulatedAdNetwork::Init(const std::string&, const std::vector<std::string>
 void SimulatedAdNetwork::LoadVideo() {
     if (videoLoading_ || videoAvailable_) return;
     videoLoading_ = true;
-    const AdUnitScript& s = ScriptOf(kRewardedVideo);
+    const AdUnitScript& s = NextEntry(kRewardedVideo);
     After(s.loadLatency, [this, fill = s.fill] {
         videoLoading_ = false;
         if (fill == videoAvailable_) return;
@@ -71,7 +90,7 @@ void SimulatedAdNetwork::LoadVideo() {
 void SimulatedAdNetwork::LoadInterstitial() {
     if (interstitialLoading_ || interstitialReady_) return;
     interstitialLoading_ = true;
-    const AdUnitScript& s = ScriptOf(kInterstitial);
+    const AdUnitScript& s = NextEntry(kInterstitial);
     After(s.loadLatency, [this, s] {
         interstitialLoading_ = false;
         if (s.fill) {
@@ -97,6 +116,7 @@ void SimulatedAdNetwork::ShowInterstitial() {
         interstitialAdOpened.Invoke();
         interstitialAdShowSucceeded.Invoke();
     });
+    if (s.click) After(s.viewSeconds / 2, [this] { interstitialAdClicked.Invoke(); });
     After(s.viewSeconds, [this] {
         showing_ = false;
         interstitialAdClosed.Invoke();
@@ -105,14 +125,24 @@ void SimulatedAdNetwork::ShowInterstitial() {
 
 void SimulatedAdNetwork::LoadBanner(const AdSize&, BannerPosition position) {
     bannerPosition_ = position;
+    bannerShown_ = true;
     const int generation = ++bannerGeneration_;
-    const AdUnitScript& s = ScriptOf(kBanner);
+    const AdUnitScript& s = NextEntry(kBanner);
     After(s.loadLatency, [this, s, generation] {
         if (generation != bannerGeneration_) return;
         if (s.fill) {
             bannerLoaded_ = true;
-            bannerVisible_ = true;
+            // A new banner shows by itself unless it was hidden meanwhile.
+            bannerVisible_ = bannerShown_;
             bannerAdLoaded.Invoke();
+            if (s.click) {
+                bannerAdClicked.Invoke();
+                bannerAdScreenPresented.Invoke();
+                bannerAdLeftApplication.Invoke();
+                After(s.viewSeconds, [this, generation] {
+                    if (generation == bannerGeneration_) bannerAdScreenDismissed.Invoke();
+                });
+            }
         } else {
             bannerLoaded_ = false;
             bannerAdLoadFailed.Invoke(s.loadError);
@@ -121,7 +151,13 @@ void SimulatedAdNetwork::LoadBanner(const AdSize&, BannerPosition position) {
 }
 
 void SimulatedAdNetwork::DisplayBanner() {
+    bannerShown_ = true;
     if (bannerLoaded_) bannerVisible_ = true;
+}
+
+void SimulatedAdNetwork::HideBanner() {
+    bannerShown_ = false;
+    bannerVisible_ = false;
 }
 
 void SimulatedAdNetwork::DestroyBanner() {
@@ -150,6 +186,7 @@ void SimulatedAdNetwork::ShowRewardedVideo() {
         rewardedVideoAdStarted.Invoke();
     });
     const double close = s.viewSeconds;
+    if (s.click) After(close / 2, [this] { rewardedVideoAdClicked.Invoke(AdPlacement{}); });
     auto pay = [this] { rewardedVideoAdRewarded.Invoke(AdPlacement{}); };
     if (s.reward == RewardTiming::BeforeClose) After(close, pay);
     After(close, [this] {

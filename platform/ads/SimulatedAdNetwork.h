@@ -1,10 +1,12 @@
 #pragma once
-// An ad mediation client that serves no real ads: each ad unit follows a
-// script (fill or no fill after a latency; a show that succeeds or fails;
-// the close after a viewing time; a video's reward before the close, after
-// it, or never). Outcomes are queued and raised from the frame loop once
-// their real time has come, so no event fires inside a call. Without a
-// script, loads fill after 1 s and videos pay before they close.
+// An ad mediation client that serves no real ads: each ad unit follows an
+// ordered script, one entry per load with the last repeating (fill or no
+// fill with a code and description after a latency; a show that succeeds
+// or fails; the time on screen; a click; a video's reward before the close,
+// after it, or never). Outcomes are queued and raised from the frame loop
+// once their real time has come, so no event fires inside a call; while an
+// event receiver lives, it is the one that raises them. Without a script,
+// loads fill after 1 s and videos pay before they close.
 
 #include <deque>
 #include <functional>
@@ -27,6 +29,8 @@ struct AdUnitScript {
     // Real seconds a shown ad stays on screen before it closes.
     float viewSeconds = 0.5f;
     RewardTiming reward = RewardTiming::BeforeClose;
+    // The user taps the ad while it is on screen (a banner: once it loaded).
+    bool click = false;
     AdError loadError{509, "No ads to show"};
     AdError showError{520, "Show failed"};
 };
@@ -41,11 +45,24 @@ public:
     explicit SimulatedAdNetwork(engine::World& world);
     ~SimulatedAdNetwork() override;
 
-    // The current world's network, made on first use; null without a world.
+    // The current world's network, made on first use with the scripts of
+    // ads.json in the data folder; null without a world.
     static SimulatedAdNetwork* Get();
 
-    void SetScript(const std::string& adUnit, AdUnitScript script);
+    // Each load of the unit takes the next entry; the last one repeats. An
+    // empty list gives the default entry. Loads made before keep theirs.
+    void SetScript(const std::string& adUnit, std::vector<AdUnitScript> script);
+    void SetScript(const std::string& adUnit, AdUnitScript script) {
+        SetScript(adUnit, std::vector<AdUnitScript>{std::move(script)});
+    }
+    // The entry the unit's last load took (the default before any load).
     const AdUnitScript& ScriptOf(const std::string& adUnit) const;
+
+    // Raises the events whose time has come. The frame loop calls it; so
+    // does an event receiver, which then takes over from the loop.
+    void Pump();
+    void AddReceiver() { ++receivers_; }
+    void RemoveReceiver() { --receivers_; }
 
     void Init(const std::string& appKey, const std::vector<std::string>& adUnits) override;
     bool initialized() const override { return initialized_; }
@@ -61,7 +78,7 @@ public:
 
     void LoadBanner(const AdSize& size, BannerPosition position) override;
     void DisplayBanner() override;
-    void HideBanner() override { bannerVisible_ = false; }
+    void HideBanner() override;
     void DestroyBanner() override;
 
     bool IsRewardedVideoAvailable() const override { return videoAvailable_; }
@@ -83,13 +100,21 @@ private:
         std::function<void()> raise;
     };
     void After(double seconds, std::function<void()> raise);
-    void Pump();
     double Now() const;
     void LoadVideo();
+    // Moves the unit to its next entry and answers it.
+    const AdUnitScript& NextEntry(const std::string& adUnit);
+
+    struct UnitScript {
+        std::vector<AdUnitScript> entries;
+        size_t next = 0;
+        AdUnitScript current;
+    };
 
     engine::World& world_;
     engine::World::HookId hook_ = 0;
-    std::map<std::string, AdUnitScript, std::less<>> scripts_;
+    std::map<std::string, UnitScript, std::less<>> scripts_;
+    int receivers_ = 0;
     AdUnitScript defaultScript_;
     std::deque<Pending> pending_;
     bool initialized_ = false;
@@ -102,6 +127,8 @@ private:
     bool showing_ = false;
     bool bannerLoaded_ = false;
     bool bannerVisible_ = false;
+    // Display asked for since the last hide.
+    bool bannerShown_ = false;
     // Each banner load gets a number; answers of a destroyed banner are dropped.
     int bannerGeneration_ = 0;
     BannerPosition bannerPosition_ = BannerPosition::TOP;

@@ -1,5 +1,6 @@
 #include "analytics/RecordingAnalyticsClient.h"
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,12 @@ RecordingAnalyticsClient::RecordingAnalyticsClient(engine::World& world,
 
 RecordingAnalyticsClient::~RecordingAnalyticsClient() {
     world_.RemoveFrameHook(hook_);
+    std::vector<std::thread> checks;
+    {
+        std::lock_guard lock(mutex_);
+        checks.swap(checks_);
+    }
+    for (std::thread& t : checks) t.join();
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -42,13 +49,59 @@ RecordingAnalyticsClient* RecordingAnalyticsClient::Get() {
 }
 
 void RecordingAnalyticsClient::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
-    if (done) done(DependencyStatus::Available);
+    if (!done) return;
+    // The real check takes its time on a thread of its own; so does this one.
+    std::lock_guard lock(mutex_);
+    checks_.emplace_back([done = std::move(done)] { done(DependencyStatus::Available); });
 }
 
-void RecordingAnalyticsClient::SetAnalyticsCollectionEnabled(bool enabled) { enabled_ = enabled; }
-void RecordingAnalyticsClient::SetUserProperty(const std::string&, const std::string&) {}
-void RecordingAnalyticsClient::SetUserId(const std::string& userId) { userId_ = userId; }
-void RecordingAnalyticsClient::SetSessionTimeoutDuration(int64_t) {}
+void RecordingAnalyticsClient::SetAnalyticsCollectionEnabled(bool enabled) {
+    std::lock_guard lock(mutex_);
+    enabled_ = enabled;
+}
+
+void RecordingAnalyticsClient::SetUserProperty(const std::string& name, const std::string& value) {
+    std::lock_guard lock(mutex_);
+    for (auto& [key, stored] : userProperties_) {
+        if (key == name) {
+            stored = value;
+            return;
+        }
+    }
+    userProperties_.emplace_back(name, value);
+}
+
+void RecordingAnalyticsClient::SetUserId(const std::string& userId) {
+    std::lock_guard lock(mutex_);
+    userId_ = userId;
+}
+
+void RecordingAnalyticsClient::SetSessionTimeoutDuration(int64_t milliseconds) {
+    std::lock_guard lock(mutex_);
+    sessionTimeoutMs_ = milliseconds;
+}
+
+bool RecordingAnalyticsClient::collectionEnabled() const {
+    std::lock_guard lock(mutex_);
+    return enabled_;
+}
+
+std::string RecordingAnalyticsClient::userId() const {
+    std::lock_guard lock(mutex_);
+    return userId_;
+}
+
+std::string RecordingAnalyticsClient::userProperty(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, value] : userProperties_)
+        if (key == name) return value;
+    return {};
+}
+
+int64_t RecordingAnalyticsClient::sessionTimeoutMilliseconds() const {
+    std::lock_guard lock(mutex_);
+    return sessionTimeoutMs_;
+}
 
 void RecordingAnalyticsClient::LogEvent(const std::string& name) { Queue(name, nullptr, 0); }
 
@@ -59,26 +112,41 @@ void RecordingAnalyticsClient::LogEvent(const std::string& name, const std::stri
 
 void RecordingAnalyticsClient::Queue(const std::string& name, const std::string* parameterName,
                                      int64_t value) {
+    // The moment is taken here; turning it into text is the worker's job.
+    const int64_t now = engine::DateTime::UtcNow().unixMilliseconds;
+    std::lock_guard lock(mutex_);
     if (!enabled_) return;
-    nlohmann::ordered_json line;
-    line["time"] = engine::DateTime::UtcNow().ToIso8601();
-    line["event"] = name;
-    line["params"] = nlohmann::ordered_json::object();
-    if (parameterName) line["params"][*parameterName] = value;
-    if (!userId_.empty()) line["user"] = userId_;
-    // Names come from content and code alike: bad UTF-8 is replaced, not thrown on.
-    std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(text));
-        ++queuedCount_;
+    if (queue_.size() >= kMaxQueued) {
+        ++dropped_;
+        return;
     }
-    wake_.notify_one();
+    QueuedEvent& e = queue_.emplace_back();
+    e.unixMilliseconds = now;
+    e.name = name;
+    if (parameterName) {
+        e.hasParameter = true;
+        e.parameterName = *parameterName;
+        e.value = value;
+    }
+    e.user = userId_;
+    ++queuedCount_;
+}
+
+std::string RecordingAnalyticsClient::FormatLine(const QueuedEvent& e) {
+    nlohmann::ordered_json line;
+    line["time"] = engine::DateTime::FromUnixMilliseconds(e.unixMilliseconds).ToIso8601();
+    line["event"] = e.name;
+    line["params"] = nlohmann::ordered_json::object();
+    if (e.hasParameter) line["params"][e.parameterName] = e.value;
+    if (!e.user.empty()) line["user"] = e.user;
+    // Names come from content and code alike: bad UTF-8 is replaced, not thrown on.
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void RecordingAnalyticsClient::Flush() {
     std::unique_lock lock(mutex_);
     const uint64_t target = queuedCount_;
+    flushWanted_ = true;
     wake_.notify_one();
     written_.wait(lock, [&] { return writtenCount_ >= target; });
 }
@@ -134,8 +202,11 @@ void RecordingAnalyticsClient::Run() {
     };
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-        std::vector<std::string> batch;
+        // Writes go out in batches every half second, at once for a Flush
+        // or the end of the client.
+        wake_.wait_for(lock, std::chrono::milliseconds(kFlushIntervalMs), [&] { return stop_ || flushWanted_; });
+        flushWanted_ = false;
+        std::vector<QueuedEvent> batch;
         batch.swap(queue_);
         const bool stopping = stop_;
         lock.unlock();
@@ -143,7 +214,12 @@ void RecordingAnalyticsClient::Run() {
             if (!opened) open();
             int64_t lost = 0;
             if (!failed) {
-                for (const std::string& line : batch) out << line << '\n';
+                std::string text;
+                for (const QueuedEvent& e : batch) {
+                    text += FormatLine(e);
+                    text += '\n';
+                }
+                out << text;
                 out.flush();
                 if (!out) fail("writing " + path_.string() + " failed");
             }
@@ -154,6 +230,7 @@ void RecordingAnalyticsClient::Run() {
             written_.notify_all();
         } else {
             lock.lock();
+            written_.notify_all();
         }
         if (stopping && queue_.empty()) break;
     }

@@ -4,12 +4,17 @@
 #include "sdk/ads/IronSourceAdsManagers.h"
 
 void RegisterSdkAdsTypes(engine::TypeRegistry& registry) {
-    IronSourceAdsManagers::ResetStatics();
+    // The app key has no field: it comes from the SDK settings, never from a file.
     registry.Register<IronSourceAdsManagers, engine::MonoBehaviour>("IronSourceAdsManagers")
-        .Field("appKey", &IronSourceAdsManagers::appKey)
+        .Field("ironSourceEventsPrefab", &IronSourceAdsManagers::ironSourceEventsPrefab)
         .Field("autoRefetchWhileFetchFail", &IronSourceAdsManagers::autoRefetchWhileFetchFail)
         .Field("showDebugLog", &IronSourceAdsManagers::showDebugLog)
+        .Method("FetchAds", &IronSourceAdsManagers::FetchAds)
         .Method("FetchIntrstitialAd", &IronSourceAdsManagers::FetchIntrstitialAd)
+        .Method("FetchBannerAd", &IronSourceAdsManagers::FetchBannerAd)
+        .Method("HideBannerAd", &IronSourceAdsManagers::HideBannerAd)
+        .Method("DestroyBannerAd", &IronSourceAdsManagers::DestroyBannerAd)
         .Method("ShowInterstitialAds", &IronSourceAdsManagers::ShowInterstitialAds)
+        .Method("ShowInterstitialHouseAd", &IronSourceAdsManagers::ShowInterstitialHouseAd)
         .Method("validateIntegration", &IronSourceAdsManagers::validateIntegration);
 }

@@ -5,5 +5,4 @@ namespace engine {
 class TypeRegistry;
 }
 
-// Also puts the wrapper's statics back to their start values.
 void RegisterSdkAdsTypes(engine::TypeRegistry& registry);

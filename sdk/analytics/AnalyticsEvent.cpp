@@ -7,7 +7,6 @@
 #include "engine/text/Strings.h"
 #include "engine/time/Time.h"
 #include "sdk/analytics/FirebaseSington.h"
-#include "tween/Tweening.h"
 
 namespace {
 
@@ -29,15 +28,13 @@ void AnalyticsEvent::LogEventHit(const std::string& eventName, const std::string
     }
     if (engine::Time::unscaledTime() < kStartupHoldSeconds) {
         FirebaseSington* bootstrap = FirebaseSington::Sington();
-        const float delay = kStartupHoldSeconds - engine::Time::unscaledTime() + 1.0f;
+        const float now = engine::Time::unscaledTime();
+        const float delay = kStartupHoldSeconds - now + 1.0f;
         engine::Debug::LogError(" delay " + engine::text::ToString(delay) +
                                 "s action bacause too early whill cause crash" + Seconds());
-        // Held on the bootstrap's object, which outlives scene loads, so a
-        // scene change does not drop the event.
-        auto send = tween::DelayedCall(delay, [name, parameterName, parameterValue] {
-            LogToFirebase(name, parameterName, parameterValue);
-        });
-        if (bootstrap) send.SetTarget(bootstrap->gameObject()->GetHandle());
+        // The bootstrap holds the event: it outlives scene loads, and no
+        // tween clear reaches it.
+        if (bootstrap) bootstrap->HoldBack(now + delay, std::move(name), parameterName, parameterValue);
         return;
     }
     LogToFirebase(name, parameterName, parameterValue);

@@ -5,11 +5,9 @@
 #include "sdk/analytics/FirebaseSington.h"
 
 void RegisterSdkAnalyticsTypes(engine::TypeRegistry& registry) {
-    FirebaseSington::ResetStatics();
     registry.Register<AnalyticsEvent, engine::MonoBehaviour>("AnalyticsEvent")
         .Field("analyticsKeyWord", &AnalyticsEvent::analyticsKeyWord)
         .Field("sendAnalyticsEvnet", &AnalyticsEvent::sendAnalyticsEvnet)
         .Method("LogAnalyticsEvent", &AnalyticsEvent::LogAnalyticsEvent);
-    registry.Register<FirebaseSington, engine::MonoBehaviour>("FirebaseSington")
-        .Field("userId", &FirebaseSington::userId);
+    registry.Register<FirebaseSington, engine::MonoBehaviour>("FirebaseSington");
 }

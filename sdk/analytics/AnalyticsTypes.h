@@ -5,5 +5,4 @@ namespace engine {
 class TypeRegistry;
 }
 
-// Also puts the bootstrap's statics back to their start values.
 void RegisterSdkAnalyticsTypes(engine::TypeRegistry& registry);

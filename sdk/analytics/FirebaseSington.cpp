@@ -1,6 +1,23 @@
 #include "sdk/analytics/FirebaseSington.h"
 
+#include <algorithm>
+
 #include "engine/log/Debug.h"
+#include "engine/time/Time.h"
+#include "sdk/analytics/AnalyticsEvent.h"
+#include "sdk/hub/SdkSettings.h"
+
+namespace {
+
+const char* StatusName(analytics::DependencyStatus status) {
+    switch (status) {
+        case analytics::DependencyStatus::Available: return "Available";
+        case analytics::DependencyStatus::UnavailableOther: return "UnavailableOther";
+    }
+    return "UnavailableOther";
+}
+
+}  // namespace
 
 FirebaseSington* FirebaseSington::Sington() {
     if (FirebaseSington* live = _sington.Get()) return live;
@@ -15,30 +32,66 @@ FirebaseSington* FirebaseSington::Sington() {
 void FirebaseSington::Start() {
     analytics::AnalyticsClient* client = analytics::AnalyticsClient::Current();
     if (!client) return;
-    const engine::Ref<FirebaseSington> self(this);
-    client->CheckAndFixDependencies([this, self](analytics::DependencyStatus status) {
-        // The answer may come on a worker thread; the main thread reads
-        // neither field.
-        dependencyStatus = status;
+    // The continuation holds the shared state and the client, never this
+    // component: the client joins its checking thread before it goes.
+    std::shared_ptr<CheckState> state = state_;
+    std::string userId = SdkSettings::Current().analyticsUserId;
+    client->CheckAndFixDependencies([client, state, userId](analytics::DependencyStatus status) {
+        state->status = status;
         if (status == analytics::DependencyStatus::Available)
-            InitializeFirebase();
+            InitializeFirebase(*client, *state, userId);
         else
-            engine::Debug::LogError("Could not resolve all Firebase dependencies: UnavailableOther");
+            state->Say(true, std::string("Could not resolve all Firebase dependencies: ") + StatusName(status));
     });
+}
+
+void FirebaseSington::InitializeFirebase(analytics::AnalyticsClient& client, CheckState& state,
+                                         const std::string& userId) {
+    state.Say(false, "Enabling data collection.");
+    client.SetAnalyticsCollectionEnabled(true);
+    state.Say(false, "Set user properties.");
+    client.SetUserProperty("sign_up_method", "Google");
+    client.SetUserId(userId);
+    client.SetSessionTimeoutDuration(30LL * 60 * 1000);
+    state.initialized = true;
 }
 
 void FirebaseSington::Update() {
     if (!_sington) _sington = engine::Ref<FirebaseSington>(this);
+    WriteCheckLines();
+    SendDue();
 }
 
-void FirebaseSington::InitializeFirebase() {
-    analytics::AnalyticsClient* client = analytics::AnalyticsClient::Current();
-    if (!client) return;
-    engine::Debug::Log("Enabling data collection.");
-    client->SetAnalyticsCollectionEnabled(true);
-    engine::Debug::Log("Set user properties.");
-    client->SetUserProperty("sign_up_method", "Google");
-    client->SetUserId(userId);
-    client->SetSessionTimeoutDuration(30LL * 60 * 1000);
-    firebaseInitialized = true;
+void FirebaseSington::WriteCheckLines() {
+    std::vector<std::pair<bool, std::string>> lines;
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->lines.empty()) return;
+        lines.swap(state_->lines);
+    }
+    for (auto& [error, text] : lines) {
+        if (error)
+            engine::Debug::LogError(text);
+        else
+            engine::Debug::Log(text);
+    }
+}
+
+void FirebaseSington::HoldBack(float dueTime, std::string eventName, std::string parameterName,
+                               int64_t parameterValue) {
+    HeldEvent held{dueTime, std::move(eventName), std::move(parameterName), parameterValue};
+    auto at = std::upper_bound(heldBack_.begin(), heldBack_.end(), held.due,
+                               [](float due, const HeldEvent& e) { return due < e.due; });
+    heldBack_.insert(at, std::move(held));
+}
+
+void FirebaseSington::SendDue() {
+    if (heldBack_.empty()) return;
+    const float now = engine::Time::unscaledTime();
+    auto end = heldBack_.begin();
+    while (end != heldBack_.end() && end->due <= now) ++end;
+    if (end == heldBack_.begin()) return;
+    std::vector<HeldEvent> due(std::make_move_iterator(heldBack_.begin()), std::make_move_iterator(end));
+    heldBack_.erase(heldBack_.begin(), end);
+    for (const HeldEvent& e : due) AnalyticsEvent::LogToFirebase(e.name, e.parameterName, e.parameterValue);
 }

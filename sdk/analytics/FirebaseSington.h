@@ -1,15 +1,23 @@
 #pragma once
 // The whole-run bootstrap of the analytics client: when first updated it
-// has the client check its dependencies, then switches collection on and
-// sets the user property, the user id and the session time-out. Kept across
-// scene loads; its object also owns the events held back at start-up.
+// has the client check its dependencies (the answer may come on a worker
+// thread), then switches collection on and sets the user property, the user
+// id of the SDK settings and the session time-out. Kept across scene loads,
+// it also holds the events sent too early in the run and sends them once
+// their time has come, so no scene change or tween clear drops them.
 
 #include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "analytics/AnalyticsClient.h"
-#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/MonoBehaviour.h"
+
+struct SdkStatics;
 
 class FirebaseSington : public engine::MonoBehaviour {
 public:
@@ -17,18 +25,43 @@ public:
     // when there is none.
     static FirebaseSington* Sington();
 
-    void InitializeFirebase();
+    // Holds an event until `dueTime` seconds of unscaled time since start.
+    void HoldBack(float dueTime, std::string eventName, std::string parameterName, int64_t parameterValue);
+    size_t heldBackCount() const { return heldBack_.size(); }
 
-    // The id every device reports; a setting.
-    std::string userId = "parking-player";
-    std::atomic<analytics::DependencyStatus> dependencyStatus{analytics::DependencyStatus::UnavailableOther};
-    std::atomic<bool> firebaseInitialized{false};
-
-    static void ResetStatics() { _sington = {}; }
+    analytics::DependencyStatus dependencyStatus() const { return state_->status.load(); }
+    bool firebaseInitialized() const { return state_->initialized.load(); }
 
     void Start() override;
     void Update() override;
 
 private:
-    static inline engine::Ref<FirebaseSington> _sington;
+    friend struct SdkStatics;
+    // What the dependency check's continuation writes from its thread; the
+    // log lines it asks for are written by the main thread in Update.
+    struct CheckState {
+        std::atomic<analytics::DependencyStatus> status{analytics::DependencyStatus::UnavailableOther};
+        std::atomic<bool> initialized{false};
+        std::mutex mutex;
+        std::vector<std::pair<bool, std::string>> lines;  // (is error, text)
+        void Say(bool error, std::string text) {
+            std::lock_guard lock(mutex);
+            lines.emplace_back(error, std::move(text));
+        }
+    };
+    static void InitializeFirebase(analytics::AnalyticsClient& client, CheckState& state, const std::string& userId);
+    void WriteCheckLines();
+    void SendDue();
+
+    struct HeldEvent {
+        float due = 0;
+        std::string name;
+        std::string parameterName;
+        int64_t parameterValue = 0;
+    };
+
+    static engine::Ref<FirebaseSington> _sington;
+    std::shared_ptr<CheckState> state_ = std::make_shared<CheckState>();
+    // In the order they were held; equal delays keep that order.
+    std::vector<HeldEvent> heldBack_;
 };

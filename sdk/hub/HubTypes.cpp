@@ -4,7 +4,6 @@
 #include "sdk/hub/SDKManager.h"
 
 void RegisterSdkHubTypes(engine::TypeRegistry& registry) {
-    SDKManager::ResetStatics();
     registry.Register<SDKComponent, engine::MonoBehaviour>("SDKComponent")
         .Method("FreashData", &SDKComponent::FreashData)
         .Method("OnRewardAdCompleted", &SDKComponent::OnRewardAdCompleted);
@@ -12,9 +11,14 @@ void RegisterSdkHubTypes(engine::TypeRegistry& registry) {
         .Field("showHouseAdWhileNoInterstitialAds", &SDKManager::showHouseAdWhileNoInterstitialAds)
         .Field("isAdmobBannerOpen", &SDKManager::isAdmobBannerOpen)
         .Field("isAdmobInterstitialOpen", &SDKManager::isAdmobInterstitialOpen)
+        .Field("publisherInfos", &SDKManager::publisherInfos)
+        .Field("appInfos", &SDKManager::appInfos)
         .Method("FreashSDKComponents", &SDKManager::FreashSDKComponents)
         .Method("CloseAdMobeBannerAllTheTime", &SDKManager::CloseAdMobeBannerAllTheTime)
         .Method("OpenAdMobeBannerAllTheTime", &SDKManager::OpenAdMobeBannerAllTheTime)
         .Method("CloseAdMobeInterstitialAllTheTime", &SDKManager::CloseAdMobeInterstitialAllTheTime)
-        .Method("OpenAdMobeInterstitialAllTheTime", &SDKManager::OpenAdMobeInterstitialAllTheTime);
+        .Method("OpenAdMobeInterstitialAllTheTime", &SDKManager::OpenAdMobeInterstitialAllTheTime)
+        .Method("OpenTwitter", &SDKManager::OpenTwitter)
+        .Method("OpenFacebook", &SDKManager::OpenFacebook)
+        .Method("ResetRateme", &SDKManager::ResetRateme);
 }

@@ -5,6 +5,4 @@ namespace engine {
 class TypeRegistry;
 }
 
-// Also puts the hub's statics back to their start values, so every world
-// starts without a hub.
 void RegisterSdkHubTypes(engine::TypeRegistry& registry);

@@ -3,7 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Object.h"
 #include "engine/device/Application.h"
-#include "engine/device/PlatformBridge.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/random/Random.h"
@@ -16,6 +16,8 @@
 #include "sdk/ads/IronSourceAdsManagers.h"
 #include "sdk/analytics/AnalyticsEvent.h"
 #include "sdk/analytics/FirebaseSington.h"
+#include "sdk/appinfo/AppVersionAction.h"
+#include "sdk/appinfo/DeviceInfo.h"
 
 using PromotSystem::InterstitialAdPosition;
 using PromotSystem::PromotMoreGamesList;
@@ -36,11 +38,6 @@ const char* TypeName(SDKManager::InterstitialAdsType type) {
 float Now() { return engine::Time::unscaledTime(); }
 
 }  // namespace
-
-void SDKManager::ResetStatics() {
-    instance = {};
-    firstInit = true;
-}
 
 SDKManager* SDKManager::Instance() {
     if (!instance) {
@@ -71,8 +68,8 @@ void SDKManager::Awake() {
     instance = engine::Ref<SDKManager>(this);
     engine::Object::DontDestroyOnLoad(gameObject());
     // The zone is read before the language.
-    const std::string zone = engine::PlatformBridge::GetLocationZoneName();
-    const std::string language = engine::ToString(engine::Application::systemLanguage());
+    const std::string zone = DeviceInfo::GetLocationZoneName();
+    const std::string language = engine::ToString(DeviceInfo::GetLanguage());
     if (PromotSystemManagers* promot = PromotSystemManagers::Instance()) promot->Init(zone, language);
     isAdmobBannerOpen = engine::PlayerPrefs::GetInt("IsBannerOpen", isAdmobBannerOpen ? 1 : 0) != 0;
     isAdmobInterstitialOpen =
@@ -80,6 +77,60 @@ void SDKManager::Awake() {
     FirebaseSington::Sington();
     IronSourceAdsManagers::Instance();
     PromotSystemManagers::Instance();
+    engine::GameObject::Create("AppVersionAction")->AddComponent<AppVersionAction>();
+}
+
+// --- forwards -------------------------------------------------------------
+
+void SDKManager::OpenTwitter() {
+    AnalyticsEvent::LogEventName("OpenTwitterWebsite");
+    if (PublisherInfos* info = publisherInfos.Get()) info->OpenTwitterWebsite();
+}
+
+void SDKManager::OpenFacebook() {
+    AnalyticsEvent::LogEventName("OpenFacebookWebsite");
+    if (PublisherInfos* info = publisherInfos.Get()) info->OpenFacebookWebsite();
+}
+
+std::string SDKManager::GetGameMarketUrl() {
+    PromotSystemManagers* promot = PromotSystemManagers::Instance();
+    if (promot && promot->promotFlag && !promot->promotFlag->game_url.empty()) return promot->promotFlag->game_url;
+    AppInfos* info = appInfos.Get();
+    return info ? info->GetGameMarketUrl() : std::string();
+}
+
+bool SDKManager::IsRatemeDisabled() {
+    AppInfos* info = appInfos.Get();
+    return info && info->IsRatemeDisabled();
+}
+
+void SDKManager::ResetRateme() {
+    if (AppInfos* info = appInfos.Get()) info->ResetRateme();
+}
+
+// --- time helpers ---------------------------------------------------------
+
+int64_t SDKManager::TotalSecondFormTimeStart() { return TotalSecondFormTimeStart(engine::DateTime::UtcNow()); }
+
+int64_t SDKManager::TotalSecondFormTimeStart(const engine::DateTime& nowTime) {
+    return TotalSecondFormTimeStart(nowTime, engine::DateTime::Utc(1970, 1, 1));
+}
+
+int64_t SDKManager::TotalSecondFormTimeStart(const engine::DateTime& nowTime, const engine::DateTime& startTime) {
+    // Integer division cuts toward zero, as the total seconds are cut.
+    return (nowTime.unixMilliseconds - startTime.unixMilliseconds) / 1000;
+}
+
+std::string SDKManager::DateTimeToFullString(const engine::DateTime& d) {
+    return engine::text::Format(dateTimeFullStringFormat, d.year, d.month, d.day, d.hour, d.minute, d.second,
+                                d.millisecond);
+}
+
+void HalvikComponentEx::SetPX(SDKComponent* t, float newX) {
+    if (!t) return;
+    engine::Transform* transform = t->transform();
+    engine::Vector3 p = transform->position();
+    transform->SetPosition({newX, p.y, p.z});
 }
 
 // --- switches -------------------------------------------------------------

@@ -6,12 +6,21 @@
 // interstitial to show at a position, answers whether a rewarded video is
 // ready, and pays a finished video to the one component that asked for it.
 
+#include <cstdint>
 #include <string>
 
-#include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/device/DateTime.h"
+#include "engine/routine/MonoBehaviour.h"
 #include "promotion/net/InterstitialAdPosition.h"
+#include "sdk/appinfo/AppInfos.h"
+#include "sdk/appinfo/PublisherInfos.h"
 #include "sdk/hub/SDKComponent.h"
+
+struct SdkStatics;
+
+// Which more-games page a caller asks for.
+enum class MoreGameDialogType { TapSperatorMoreGame = 0, SplashMoreGameList = 1 };
 
 class SDKManager : public engine::MonoBehaviour {
 public:
@@ -46,6 +55,22 @@ public:
     void WatchRewardAd(SDKComponent* target);
     void WatchRewardAdComplete();
 
+    // --- forwards ---
+    void OpenTwitter();
+    void OpenFacebook();
+    std::string GetGameMarketUrl();
+    bool IsRatemeDisabled();
+    void ResetRateme();
+
+    // --- time helpers ---
+    // Whole seconds of Unix time now, or of `nowTime`.
+    static int64_t TotalSecondFormTimeStart();
+    static int64_t TotalSecondFormTimeStart(const engine::DateTime& nowTime);
+    // Seconds of nowTime - startTime, cut toward zero.
+    static int64_t TotalSecondFormTimeStart(const engine::DateTime& nowTime, const engine::DateTime& startTime);
+    static std::string DateTimeToFullString(const engine::DateTime& dateTime);
+    static constexpr const char* dateTimeFullStringFormat = "{0}/{1:D2}/{2:D2} {3:D2}:{4:D2}:{5:D2}.{6:D3}";
+
     // --- ad switches ---
     void CloseAdMobeBannerAllTheTime();
     void OpenAdMobeBannerAllTheTime();
@@ -58,13 +83,22 @@ public:
     bool showHouseAdWhileNoInterstitialAds = false;
     bool isAdmobBannerOpen = true;
     bool isAdmobInterstitialOpen = true;
-
-    static void ResetStatics();
+    // Settings components of the template; none on a bare hub.
+    engine::Ref<PublisherInfos> publisherInfos;
+    engine::Ref<AppInfos> appInfos;
 
     void Awake() override;
 
 private:
-    static inline engine::Ref<SDKManager> instance;
-    static inline bool firstInit = true;
+    friend struct SdkStatics;
+    static engine::Ref<SDKManager> instance;
+    static bool firstInit;
     engine::Ref<SDKComponent> rewardResultMessTarget;
+};
+
+// Extension of SDK components.
+class HalvikComponentEx {
+public:
+    // Moves t's object to world x = newX, keeping y and z.
+    static void SetPX(SDKComponent* t, float newX);
 };

@@ -108,7 +108,7 @@ TEST(ParkingOptionsTest, ParsesEveryOption) {
 }
 
 // The game's first scenes, driven from outside: the splash, the first-launch
-// help, the title, and a tap to the help and back.
+// help, the region gate and the title, and a tap to the help and back.
 namespace {
 
 std::vector<std::string> Activations(const std::string& output) {
@@ -149,13 +149,13 @@ TEST(ParkingFlowTest, FirstLaunchShowsHelpThenTheTitleAndCountsTheSplash) {
 
     GameRun second = RunGame(args);
     ASSERT_EQ(second.status, 0) << second.output;
-    EXPECT_EQ(Activations(second.output), (std::vector<std::string>{"Splash", "Cover"})) << second.output;
+    EXPECT_EQ(Activations(second.output), (std::vector<std::string>{"Splash", "Suoqu", "Cover"})) << second.output;
     EXPECT_EQ(AnalyticsEvents(dir),
               (std::vector<std::string>{"splashscreen_display_times_1", "splashscreen_display_times_2"}));
 
     GameRun taps = RunGame(args + " --input " + PARKING_SOURCE_DIR "/tests/app/data/help-and-back.jsonl");
     ASSERT_EQ(taps.status, 0) << taps.output;
-    EXPECT_EQ(Activations(taps.output), (std::vector<std::string>{"Splash", "Cover", "Help", "Cover"}))
+    EXPECT_EQ(Activations(taps.output), (std::vector<std::string>{"Splash", "Suoqu", "Cover", "Help", "Cover"}))
         << taps.output;
     std::filesystem::remove_all(dir);
 }

@@ -4,7 +4,13 @@
 
 #include "sdk/analytics/AnalyticsEvent.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/scene/SceneManager.h"
+#include "sdk/analytics/FirebaseSington.h"
+#include "sdk/hub/SdkSettings.h"
 #include "tween/Tweening.h"
 #include "SdkFixture.h"
 
@@ -56,6 +62,7 @@ TEST_F(AnalyticsEventTest, EarlyEventsWaitOutTheHoldEvenAcrossTheSceneClear) {
     AnalyticsEvent::LogEventName("early");
     EXPECT_TRUE(log().Contains(engine::LogType::Error, " delay 7.5s action bacause too early whill cause crash"));
     tween::Clear();  // what a scene change through the overlay does
+    engine::SceneManager::LoadScene("Help");
     Step(0.25f, 28);  // 10.5 s
     EXPECT_TRUE(SentEvents().empty());
     Step(0.25f, 4);  // 11.5 s
@@ -64,6 +71,25 @@ TEST_F(AnalyticsEventTest, EarlyEventsWaitOutTheHoldEvenAcrossTheSceneClear) {
     AnalyticsEvent::LogEventName("late");
     EXPECT_EQ(SentEvents(), (std::vector<std::string>{"early", "late"}));
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(AnalyticsEventTest, TheBootstrapSetsUpFromItsOwnThreadAndLogsOnTheMainOne) {
+    SdkSettings s;
+    s.analyticsUserId = "p-9";
+    SdkSettings::Install(world(), s);  // read when the bootstrap starts
+    FirebaseSington* bootstrap = FirebaseSington::Sington();
+    for (int i = 0; i < 400 && !bootstrap->firebaseInitialized(); ++i) {
+        Step(0.01f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(bootstrap->firebaseInitialized());
+    EXPECT_EQ(bootstrap->dependencyStatus(), analytics::DependencyStatus::Available);
+    Step(0.01f);
+    auto* client = analytics::RecordingAnalyticsClient::Get();
+    EXPECT_EQ(client->userId(), "p-9");
+    EXPECT_EQ(client->userProperty("sign_up_method"), "Google");
+    EXPECT_EQ(client->sessionTimeoutMilliseconds(), 30 * 60 * 1000);
+    EXPECT_EQ(log().Lines(), (std::vector<std::string>{"Enabling data collection.", "Set user properties."}));
 }
 
 }  // namespace

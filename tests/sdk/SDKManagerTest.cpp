@@ -5,7 +5,11 @@
 #include "sdk/hub/SDKManager.h"
 
 #include "ads/SimulatedAdNetwork.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/device/Application.h"
+#include "engine/device/CalendarClock.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "promotion/core/PromotSystemManagers.h"
 #include "sdk/ads/IronSourceAdsManagers.h"
@@ -97,6 +101,57 @@ TEST_F(SDKManagerTest, InterstitialsByPosition) {
     EXPECT_EQ(network->interstitialsShown(), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GameFail interstitial popup times {0}"), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("IsInterstitialOpen", 1), 0);
+}
+
+TEST_F(SDKManagerTest, WithoutItsTemplateTheHubIsBare) {
+    engine::Resources::SetRoot((dataDir() / "empty").string());
+    SDKManager* hub = SDKManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->isAdmobBannerOpen);
+    EXPECT_FALSE(hub->publisherInfos);
+    hub->OpenTwitter();  // counted, nothing to open
+    hub->ResetRateme();
+    EXPECT_FALSE(hub->IsRatemeDisabled());
+    EXPECT_TRUE(engine::Application::OpenedUrls().empty());
+    EXPECT_FALSE(hub->IsRewardAdReady()) << "no wrapper: nothing is ready";
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "no stored template \"IronSourceAdsManagers\""));
+}
+
+TEST_F(SDKManagerTest, SocialLinksAreCountedAndOpened) {
+    Step(0.25f, 44);  // past the start-up hold
+    SDKManager* hub = SDKManager::Instance();
+    hub->OpenTwitter();
+    hub->OpenFacebook();
+    EXPECT_EQ(SentEvents(), (std::vector<std::string>{"OpenTwitterWebsite", "OpenFacebookWebsite"}));
+    EXPECT_EQ(engine::Application::OpenedUrls(),
+              (std::vector<std::string>{"https://microblog.example.org/examplegames",
+                                        "https://social.example.org/examplegames"}));
+}
+
+TEST_F(SDKManagerTest, TimeHelpers) {
+    using engine::DateTime;
+    const DateTime t = DateTime::Utc(2024, 3, 5, 7, 8, 9, 10);
+    EXPECT_EQ(SDKManager::DateTimeToFullString(t), "2024/03/05 07:08:09.010");
+    EXPECT_EQ(SDKManager::DateTimeToFullString(DateTime::Utc(2024, 1, 9, 7, 8, 9, 4)), "2024/01/09 07:08:09.004");
+    EXPECT_EQ(SDKManager::DateTimeToFullString(DateTime::Utc(987, 12, 31, 23, 59, 59, 999)), "987/12/31 23:59:59.999");
+    const struct {
+        DateTime now, start;
+        int64_t seconds;
+    } spans[] = {
+        {t, t, 0},
+        {t, DateTime::FromUnixMilliseconds(t.unixMilliseconds + 1900), -1},
+        {DateTime::FromUnixMilliseconds(t.unixMilliseconds + 1900), t, 1},
+        {DateTime::Utc(1970, 1, 2), DateTime::Utc(1970, 1, 1), 86400},
+    };
+    for (const auto& span : spans) EXPECT_EQ(SDKManager::TotalSecondFormTimeStart(span.now, span.start), span.seconds);
+    EXPECT_EQ(SDKManager::TotalSecondFormTimeStart(t), 1709622489);
+    engine::CalendarClock::Get()->SetFixed(t.unixMilliseconds);
+    EXPECT_EQ(SDKManager::TotalSecondFormTimeStart(), 1709622489);
+
+    auto* payee = MakePayee("Mover");
+    payee->transform()->SetPosition({1, 2, 3});
+    HalvikComponentEx::SetPX(payee, -4);
+    EXPECT_EQ(payee->transform()->position(), engine::Vector3(-4, 2, 3));
 }
 
 TEST_F(SDKManagerTest, ToggleActiveTouchesOnlyADifferentState) {

@@ -104,8 +104,8 @@ TEST_F(SimulatedAdNetworkTest, ScriptsDecideFillShowAndRewardTiming) {
 }
 
 TEST_F(SimulatedAdNetworkTest, NoFillAndShowsWithoutAnAdFail) {
-    net->SetScript(SimulatedAdNetwork::kInterstitial, {.fill = false, .loadLatency = 0.2f});
-    net->SetScript(SimulatedAdNetwork::kBanner, {.fill = false});
+    net->SetScript(SimulatedAdNetwork::kInterstitial, AdUnitScript{.fill = false, .loadLatency = 0.2f});
+    net->SetScript(SimulatedAdNetwork::kBanner, AdUnitScript{.fill = false});
     net->LoadInterstitial();
     net->LoadBanner(AdSize::Smart(), BannerPosition::TOP);
     net->ShowInterstitial();
@@ -117,7 +117,7 @@ TEST_F(SimulatedAdNetworkTest, NoFillAndShowsWithoutAnAdFail) {
 
     // A banner destroyed before its answer never reports.
     events.clear();
-    net->SetScript(SimulatedAdNetwork::kBanner, {});
+    net->SetScript(SimulatedAdNetwork::kBanner, AdUnitScript{});
     net->LoadBanner(AdSize::Smart(), BannerPosition::TOP);
     net->DestroyBanner();
     Step(1.5f);

@@ -1,0 +1,32 @@
+#include "sdk/SdkStatics.h"
+
+#include "engine/core/WorldStatics.h"
+#include "sdk/ads/IronSourceAdsManagers.h"
+#include "sdk/analytics/FirebaseSington.h"
+#include "sdk/hub/SDKManager.h"
+
+// Defined here, beside their reset, so the reset is linked into every
+// program that uses one of them.
+engine::Ref<SDKManager> SDKManager::instance;
+bool SDKManager::firstInit = true;
+bool IronSourceAdsManagers::isBannerWantShowNow = false;
+bool IronSourceAdsManagers::bannerLoaded = false;
+BannerShowOptions IronSourceAdsManagers::preBannerShowOptions;
+engine::Ref<IronSourceAdsManagers> IronSourceAdsManagers::_instance;
+bool IronSourceAdsManagers::firstInit = true;
+engine::Ref<FirebaseSington> FirebaseSington::_sington;
+
+void SdkStatics::Reset() {
+    SDKManager::instance = {};
+    SDKManager::firstInit = true;
+    IronSourceAdsManagers::isBannerWantShowNow = false;
+    IronSourceAdsManagers::bannerLoaded = false;
+    IronSourceAdsManagers::preBannerShowOptions = {};
+    IronSourceAdsManagers::_instance = {};
+    IronSourceAdsManagers::firstInit = true;
+    FirebaseSington::_sington = {};
+}
+
+namespace {
+[[maybe_unused]] const bool kRegistered = engine::WorldStatics::Register(&SdkStatics::Reset);
+}
