@@ -1,6 +1,8 @@
 #include "sdk/analytics/FirebaseSington.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/log/Debug.h"
 #include "engine/time/Time.h"
@@ -31,7 +33,10 @@ FirebaseSington* FirebaseSington::Sington() {
 
 void FirebaseSington::Start() {
     analytics::AnalyticsClient* client = analytics::AnalyticsClient::Current();
-    if (!client) return;
+    if (!client) {
+        state_->answered = true;
+        return;
+    }
     // The continuation holds the shared state and the client, never this
     // component: the client joins its checking thread before it goes.
     std::shared_ptr<CheckState> state = state_;
@@ -42,6 +47,7 @@ void FirebaseSington::Start() {
             InitializeFirebase(*client, *state, userId);
         else
             state->Say(true, std::string("Could not resolve all Firebase dependencies: ") + StatusName(status));
+        state->answered = true;
     });
 }
 
@@ -86,7 +92,7 @@ void FirebaseSington::HoldBack(float dueTime, std::string eventName, std::string
 }
 
 void FirebaseSington::SendDue() {
-    if (heldBack_.empty()) return;
+    if (heldBack_.empty() || !state_->answered) return;
     const float now = engine::Time::unscaledTime();
     auto end = heldBack_.begin();
     while (end != heldBack_.end() && end->due <= now) ++end;
@@ -94,4 +100,21 @@ void FirebaseSington::SendDue() {
     std::vector<HeldEvent> due(std::make_move_iterator(heldBack_.begin()), std::make_move_iterator(end));
     heldBack_.erase(heldBack_.begin(), end);
     for (const HeldEvent& e : due) AnalyticsEvent::LogToFirebase(e.name, e.parameterName, e.parameterValue);
+}
+
+void FirebaseSington::OnDestroy() {
+    if (heldBack_.empty()) return;
+    analytics::AnalyticsClient* client = analytics::AnalyticsClient::Current();
+    if (!client) return;
+    // The user id comes with the check's answer; give it a moment to arrive.
+    for (int i = 0; i < 200 && !state_->answered; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (const HeldEvent& e : heldBack_) Send(*client, e);
+    heldBack_.clear();
+}
+
+void FirebaseSington::Send(analytics::AnalyticsClient& client, const HeldEvent& e) {
+    if (e.parameterName.empty())
+        client.LogEvent(e.name);
+    else
+        client.LogEvent(e.name, e.parameterName, e.parameterValue);
 }

@@ -31,9 +31,12 @@ public:
 
     analytics::DependencyStatus dependencyStatus() const { return state_->status.load(); }
     bool firebaseInitialized() const { return state_->initialized.load(); }
+    bool dependencyCheckAnswered() const { return state_->answered.load(); }
 
     void Start() override;
     void Update() override;
+    // A run that ends during the hold still sends what it held.
+    void OnDestroy() override;
 
 private:
     friend struct SdkStatics;
@@ -42,6 +45,8 @@ private:
     struct CheckState {
         std::atomic<analytics::DependencyStatus> status{analytics::DependencyStatus::UnavailableOther};
         std::atomic<bool> initialized{false};
+        // The check answered (either way), or there is no client to ask.
+        std::atomic<bool> answered{false};
         std::mutex mutex;
         std::vector<std::pair<bool, std::string>> lines;  // (is error, text)
         void Say(bool error, std::string text) {
@@ -59,6 +64,7 @@ private:
         std::string parameterName;
         int64_t parameterValue = 0;
     };
+    static void Send(analytics::AnalyticsClient& client, const HeldEvent& e);
 
     static engine::Ref<FirebaseSington> _sington;
     std::shared_ptr<CheckState> state_ = std::make_shared<CheckState>();

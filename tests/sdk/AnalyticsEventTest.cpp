@@ -61,9 +61,12 @@ TEST_F(AnalyticsEventTest, EarlyEventsWaitOutTheHoldEvenAcrossTheSceneClear) {
     Step(0.25f, 14);  // 3.5 s in
     AnalyticsEvent::LogEventName("early");
     EXPECT_TRUE(log().Contains(engine::LogType::Error, " delay 7.5s action bacause too early whill cause crash"));
+    Step(0.25f);  // the bootstrap starts its check; held events also wait for its answer
+    for (int i = 0; i < 400 && !FirebaseSington::Sington()->dependencyCheckAnswered(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     tween::Clear();  // what a scene change through the overlay does
     engine::SceneManager::LoadScene("Help");
-    Step(0.25f, 28);  // 10.5 s
+    Step(0.25f, 27);  // 10.5 s
     EXPECT_TRUE(SentEvents().empty());
     Step(0.25f, 4);  // 11.5 s
     EXPECT_EQ(SentEvents(), std::vector<std::string>{"early"});
