@@ -263,7 +263,6 @@ public:
 
     static void ResetStatics();
 
-private:
     // The start chain's handlers.
     void RequestPromotFlagSuccess(const std::shared_ptr<PromotResponseBodyPromotFlag>& response);
     void RequestPromotFlagFail(const std::string& failInfo);
@@ -274,6 +273,8 @@ private:
     void RequestAdditionResourceSuccess(const std::shared_ptr<PromotResponseBodyPromotResources>& response);
     void RequestAdditionResourceFail(const std::string& failInfo);
     void RequestPromotBroadcastsSuccess(const std::shared_ptr<PromotResponseBodyGameBroadcasts>& response);
+
+private:
     void CullInstallBroadcastGame();
     void InvokePromotGameInfosCallback();
     void InvokeUnPromotGameInfosCallback();
