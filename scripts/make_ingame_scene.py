@@ -226,6 +226,8 @@ def build():
     # --- pause panel -------------------------------------------------------------
     pause = hud.child(full("PausePanel", active=False))
     pause.add("Image", color=color(0, 0, 0, 0.6))
+    # The banner must not cover the pause panel.
+    pause.add("BannerToggler", autoLockBanner=True, autoUnLockBanner=True)
     scale_tween(pause, "Pause")
     text(pause, "Heading", "PAUSED", 0, 250, 500, 80, 56)
     button(pause, "Resume", "RESUME", 0, 140, rule_id, "HidePause")

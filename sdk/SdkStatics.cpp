@@ -3,6 +3,7 @@
 #include "engine/core/WorldStatics.h"
 #include "sdk/ads/IronSourceAdsManagers.h"
 #include "sdk/analytics/FirebaseSington.h"
+#include "sdk/hub/SDKBannerAdComponent.h"
 #include "sdk/hub/SDKManager.h"
 
 // Defined here, beside their reset, so the reset is linked into every
@@ -15,6 +16,7 @@ BannerShowOptions IronSourceAdsManagers::preBannerShowOptions;
 engine::Ref<IronSourceAdsManagers> IronSourceAdsManagers::_instance;
 bool IronSourceAdsManagers::firstInit = true;
 engine::Ref<FirebaseSington> FirebaseSington::_sington;
+bool SDKBannerAdComponent::hasInitAdmob = false;
 
 void SdkStatics::Reset() {
     SDKManager::instance = {};
@@ -25,6 +27,7 @@ void SdkStatics::Reset() {
     IronSourceAdsManagers::_instance = {};
     IronSourceAdsManagers::firstInit = true;
     FirebaseSington::_sington = {};
+    SDKBannerAdComponent::hasInitAdmob = false;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "sdk/hub/HubTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "sdk/hub/SDKBannerAdComponent.h"
 #include "sdk/hub/SDKManager.h"
 
 void RegisterSdkHubTypes(engine::TypeRegistry& registry) {
@@ -20,5 +21,21 @@ void RegisterSdkHubTypes(engine::TypeRegistry& registry) {
         .Method("OpenAdMobeInterstitialAllTheTime", &SDKManager::OpenAdMobeInterstitialAllTheTime)
         .Method("OpenTwitter", &SDKManager::OpenTwitter)
         .Method("OpenFacebook", &SDKManager::OpenFacebook)
-        .Method("ResetRateme", &SDKManager::ResetRateme);
+        .Method("ResetRateme", &SDKManager::ResetRateme)
+        .Method("GoToPublisherPage", &SDKManager::GoToPublisherPage)
+        .Method("ShowGameRatePage", &SDKManager::ShowGameRatePage)
+        .Method("HideBannerAd", &SDKManager::HideBannerAd)
+        .Method("DestroyBannerAd", &SDKManager::DestroyBannerAd);
+    registry.Register<SDKBannerAdComponent, SDKComponent>("SDKBannerAdComponent")
+        .Field("destroyToClose", &SDKBannerAdComponent::destroyToClose)
+        .Field("promotBannerOption", &SDKBannerAdComponent::promotBannerOption)
+        .Field("ShowOption", &SDKBannerAdComponent::ShowOption)
+        .Method("LoadBannerAd", &SDKBannerAdComponent::LoadBannerAd)
+        .Method("CloseBanner", &SDKBannerAdComponent::CloseBanner);
+    using Toggler = BannerToggler;
+    registry.Register<Toggler, engine::MonoBehaviour>("BannerToggler")
+        .Field("autoLockBanner", &Toggler::autoLockBanner)
+        .Field("autoUnLockBanner", &Toggler::autoUnLockBanner)
+        .Method("LockBanner", static_cast<void (Toggler::*)()>(&Toggler::LockBanner))
+        .Method("UnLockBanner", static_cast<void (Toggler::*)()>(&Toggler::UnLockBanner));
 }

@@ -260,9 +260,12 @@ void SDKManager::ShowInterstitialAds(InterstitialAdsType adType, bool autoDetect
         }
         return;
     }
-    // The house views arrive with the promotion server; with promotion off
-    // there is nothing to show.
     if (!promotOn) return;
+    // Each shows its view only when its ready list holds a game.
+    if (t == InterstitialAdsType::FullScreenInterstitialHouseAd)
+        promot->ShowFullScreenInterstitialAds();
+    else
+        promot->ShowInterstitialAds();
 }
 
 SDKManager::InterstitialAdsType SDKManager::DetectTargetAdType(InterstitialAdsType sourceAdType) {

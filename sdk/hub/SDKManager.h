@@ -5,6 +5,8 @@
 // analytics bootstrap and the ad network wrapper. It decides which
 // interstitial to show at a position, answers whether a rewarded video is
 // ready, and pays a finished video to the one component that asked for it.
+// Every frame it decides whether the promotion banner stands in for the ad
+// network's.
 
 #include <cstdint>
 #include <string>
@@ -12,12 +14,16 @@
 #include "engine/core/Ref.h"
 #include "engine/device/DateTime.h"
 #include "engine/routine/MonoBehaviour.h"
+#include "engine/core/GameObject.h"
+#include "promotion/core/PromotBannerShowOptions.h"
 #include "promotion/net/InterstitialAdPosition.h"
+#include "sdk/ads/BannerShowOptions.h"
 #include "sdk/appinfo/AppInfos.h"
 #include "sdk/appinfo/PublisherInfos.h"
 #include "sdk/hub/SDKComponent.h"
 
 struct SdkStatics;
+class SDKBannerAdComponent;
 
 // Which more-games page a caller asks for.
 enum class MoreGameDialogType { TapSperatorMoreGame = 0, SplashMoreGameList = 1 };
@@ -30,6 +36,8 @@ public:
     // only) a copy of the stored template "SDKManager" or a new object with
     // a bare hub.
     static SDKManager* Instance();
+    // The hub if one lives; never makes one.
+    static SDKManager* Live() { return instance.Get(); }
 
     // --- interstitials ---
     static void ShowInterstitialAdByCheckAllAdTypes(PromotSystem::InterstitialAdPosition adPosition,
@@ -37,9 +45,35 @@ public:
     static void ShowInterstitialAdWithoutAdPosition(bool ignoreMoreGameList,
                                                     const std::string& menuAnalyticsName);
     void ShowInterstitialAds(InterstitialAdsType adType, bool autoDetectAdStateAndChangeType);
+    void ShowInterstitialAds(InterstitialAdsType adType) {
+        ShowInterstitialAds(adType, showHouseAdWhileNoInterstitialAds);
+    }
     InterstitialAdsType DetectTargetAdType(InterstitialAdsType sourceAdType);
     static void CheckRandomHouseAdType(InterstitialAdsType& targetType, bool isInterstitialHouseAdReadyFlag,
                                        bool isFullScreenInterstitialHouseAdReadyFlag);
+    // No preloading source exists: answers false, both left as they were.
+    template <class Sprite>
+    static bool GetPreLoadInterstitialAdsInfo(Sprite&, std::string&) {
+        return false;
+    }
+
+    // --- banner ---
+    void LoadBannerAd(const BannerShowOptions& options, bool hide);
+    void ShowBannerAd(const BannerShowOptions& options);
+    void HideBannerAd();
+    void DestroyBannerAd();
+    static void LockBanner(engine::GameObject* item);
+    static void UnLockBanner(engine::GameObject* item);
+    void AddSpecialPromotBannerOptionComponent(SDKBannerAdComponent* target);
+    void RemoveSpecialPromotBannerOptionComponent(SDKBannerAdComponent* target);
+    // Copies the cash banner's options into the promotion banner's; true
+    // when nothing changed.
+    static bool CheckBannerOptions(ads::BannerPosition ironSourceBannnerPosition,
+                                   PromotSystem::PromotBannerType ironSourceBannerSize,
+                                   PromotSystem::PromotBannerShowOptions& promotBannerOption);
+    // The per-frame decision whether the promotion banner stands in.
+    static void CheckPromotBannerState(engine::GameObject* specialitem);
+    engine::GameObject* specialItem() const { return specialPromotBannerOptionBanenr.Get(); }
 
     // --- server switches and readiness ---
     bool CheckIfEnableCashAd_Banner() const;
@@ -50,12 +84,19 @@ public:
     bool IsInterstitialAdReady() const;
     bool IsInterstitialHouseAdReady() const;
     bool IsFullScreenInterstitialHouseAdReady() const;
+    bool IsBannerAdReady() const;
+    bool IsBannerAdReady(const BannerShowOptions& options) const;
 
     // --- rewarded video ---
     void WatchRewardAd(SDKComponent* target);
     void WatchRewardAdComplete();
 
     // --- forwards ---
+    void OpenMoreGames(bool publisherPageFlag, MoreGameDialogType dialogType, const std::string& keyWrod);
+    void OpenGameList(MoreGameDialogType moreGameDialogType);
+    void GoToPublisherPage();
+    static bool CheckMoreGameHadLoadPromot(MoreGameDialogType dialogType);
+    void ShowGameRatePage();
     void OpenTwitter();
     void OpenFacebook();
     std::string GetGameMarketUrl();
@@ -88,12 +129,14 @@ public:
     engine::Ref<AppInfos> appInfos;
 
     void Awake() override;
+    void Update() override { CheckPromotBannerState(specialPromotBannerOptionBanenr.Get()); }
 
 private:
     friend struct SdkStatics;
     static engine::Ref<SDKManager> instance;
     static bool firstInit;
     engine::Ref<SDKComponent> rewardResultMessTarget;
+    engine::Ref<engine::GameObject> specialPromotBannerOptionBanenr;
 };
 
 // Extension of SDK components.

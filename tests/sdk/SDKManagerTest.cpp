@@ -154,6 +154,61 @@ TEST_F(SDKManagerTest, TimeHelpers) {
     EXPECT_EQ(payee->transform()->position(), engine::Vector3(-4, 2, 3));
 }
 
+TEST_F(SDKManagerTest, TheHousePickFavoursTheOtherKindFiftyOneTimesInAHundred) {
+    using T = SDKManager::InterstitialAdsType;
+    struct Case {
+        T start;
+        bool h, f;
+        T always;  // the only outcome, or InterstitialAd for "varies"
+    };
+    const Case fixed[] = {
+        {T::InterstitialAd, true, true, T::InterstitialAd},  // no draw
+        {T::InterstitialHouseAd, false, false, T::InterstitialHouseAd},
+        {T::InterstitialHouseAd, false, true, T::FullScreenInterstitialHouseAd},
+        {T::FullScreenInterstitialHouseAd, true, false, T::InterstitialHouseAd},
+    };
+    for (const Case& c : fixed) {
+        for (int i = 0; i < 50; ++i) {
+            T t = c.start;
+            SDKManager::CheckRandomHouseAdType(t, c.h, c.f);
+            EXPECT_EQ(t, c.always);
+        }
+    }
+    int full = 0;
+    for (int i = 0; i < 10000; ++i) {
+        T t = T::InterstitialHouseAd;
+        SDKManager::CheckRandomHouseAdType(t, true, true);
+        full += t == T::FullScreenInterstitialHouseAd;
+    }
+    EXPECT_NEAR(full, 5100, 250);
+}
+
+TEST_F(SDKManagerTest, PublisherAndRatePagesFallBackToTheTemplate) {
+    Step(0.25f, 44);
+    SDKManager* hub = SDKManager::Instance();
+    auto* promot = PromotSystem::PromotSystemManagers::Instance();
+    hub->OpenMoreGames(false, MoreGameDialogType::SplashMoreGameList, "");
+    EXPECT_EQ(engine::Application::OpenedUrls(),
+              std::vector<std::string>{"market://search?q=pub:Example Games"})
+        << "no promoted game known: the publisher page";
+    EXPECT_TRUE(SentEvents().empty()) << "no key word, no count";
+    hub->OpenMoreGames(true, MoreGameDialogType::TapSperatorMoreGame, "settings");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("settings tap times {0}"), 1);
+    EXPECT_EQ(SentEvents(), std::vector<std::string>{"settings_tap_times_1"});
+
+    promot->promotFlag->enable_promote_other = true;
+    engine::Application::ClearOpenedUrls();
+    hub->GoToPublisherPage();  // promotion on, no account_url: the template's page
+    EXPECT_EQ(engine::Application::OpenedUrls().size(), 1u);
+
+    promot->promotFlag->game_url = "javascript:alert(1)";
+    engine::Application::ClearOpenedUrls();
+    hub->ShowGameRatePage();
+    EXPECT_TRUE(hub->IsRatemeDisabled()) << "never asked again, before the page opens";
+    EXPECT_TRUE(engine::Application::OpenedUrls().empty()) << "a server link outside the allow-list is refused";
+    EXPECT_EQ(hub->GetGameMarketUrl(), "javascript:alert(1)");
+}
+
 TEST_F(SDKManagerTest, ToggleActiveTouchesOnlyADifferentState) {
     engine::GameObject* go = engine::GameObject::Create("Arrow");
     WatchAdButtonWithTwoStates::ToggleActive(go, false);

@@ -40,7 +40,11 @@ TEST_F(ChangeSceneTest, FadesOutLoadsAndFadesInOverRealTime) {
     EXPECT_EQ(DrawnAlpha(), -1.0f);
     EXPECT_EQ(oldSceneCalls, 0) << "the old scene's delayed calls never run";
     EXPECT_EQ(keptCalls, 1) << "calls of objects kept across loads survive the clear";
-    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+    // The title's banner starts the SDK hub, whose promotion library reports
+    // that no server is set; nothing else may go wrong.
+    auto errors = Errors();
+    std::erase_if(errors, [](const std::string& e) { return e.rfind("PromotSystem:", 0) == 0; });
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
 }
 
 TEST_F(ChangeSceneTest, AnUnknownSceneFadesBackOverTheCurrentOne) {
