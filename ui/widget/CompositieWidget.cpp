@@ -12,12 +12,11 @@
 
 namespace Velgora::Widget {
 
-void CompositieWidget::UpdateWidget() {
-    Widget::UpdateWidget();
+void CompositieWidget::UpdateListedWidgets() {
     const std::vector<engine::Ref<Widget>> list = autoUpdateWidgets;
     for (const auto& w : list) {
         // Itself in its own list would update for ever.
-        if (w && w.Get() != this) w->UpdateWidget();
+        if (w && w.Get() != this) w->Refresh();
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A widget that holds tabs, each a widget with a tab button, and shows one
 // tab at a time. The widget stack pushes a tab through it; its listed widgets
-// update with it every frame.
+// update with it every frame, after its own UpdateWidget (Widget::Refresh
+// does that around the hook, so a subclass overrides UpdateWidget freely).
 
 #include <vector>
 
@@ -23,7 +24,8 @@ public:
     std::vector<TabWidgetElement> tabWidgets;
     std::vector<engine::Ref<Widget>> autoUpdateWidgets;
 
-    void UpdateWidget() override;
+    // Each listed widget's refresh; Widget::Refresh runs it after UpdateWidget.
+    void UpdateListedWidgets();
     // Prepares the tabs once: each takes its element's id, is hidden without
     // tween and its button is not chosen.
     void CheckInitTabWidgets();
@@ -34,7 +36,7 @@ public:
     void ToggleTabWidget(Widget* tabWidget, bool flag);
     void SortTabWidgets();
 
-    void Update() override { UpdateWidget(); }
+    void Update() override { Refresh(); }
 
     // The tab list as three columns, the form scene and template files use.
     std::vector<WidgetName> tabIds() const;

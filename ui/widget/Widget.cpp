@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectQueries.h"
 #include "engine/log/Debug.h"
+#include "ui/widget/CompositieWidget.h"
 #include "ui/widget/WidgetTexts.h"
 
 namespace Velgora::Widget {
@@ -25,6 +26,13 @@ engine::CanvasGroup* Widget::canvasGroup() {
     if (!canvasGroup_) canvasGroup_ = GetComponent<engine::CanvasGroup>();
     if (!canvasGroup_) engine::Debug::LogError(kAttachCanvasGroup + GetName());
     return canvasGroup_.Get();
+}
+
+void Widget::Refresh() {
+    const engine::Ref<Widget> self(this);
+    UpdateWidget();
+    if (auto* composite = dynamic_cast<CompositieWidget*>(this); composite && self)
+        composite->UpdateListedWidgets();
 }
 
 void Widget::DestroyWidget() {

@@ -64,6 +64,9 @@ public:
     // Called by the manager on every push, just before Show.
     void Init() override {}
     void UpdateWidget() override {}
+    // What callers run instead of UpdateWidget: the hook, then (for a
+    // composite widget) its listed widgets.
+    void Refresh();
     void DestroyWidget() override;
     // Raises OnShow, activates the object and plays (or jumps to) the shown
     // state of the own tween and the list; makes the widget interactable.

@@ -138,7 +138,7 @@ engine::Transform* WidgetManager::TopAvailableParent() {
 }
 
 void WidgetManager::UpdateWidget(WidgetName name) {
-    if (Widget* w = GetWidget(name)) w->UpdateWidget();
+    if (Widget* w = GetWidget(name)) w->Refresh();
 }
 
 // --- pushes --------------------------------------------------------------------

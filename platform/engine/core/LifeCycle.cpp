@@ -1,6 +1,7 @@
 #include "engine/core/LifeCycle.h"
 
 #include "engine/core/AwakeBookkeeping.h"
+#include "engine/core/EnableBookkeeping.h"
 
 #include <algorithm>
 
@@ -63,13 +64,17 @@ void LifeCycle::Reconcile(Component& c) {
     if (want == c.live_) return;
     c.live_ = want;
     auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* keeper = dynamic_cast<EnableBookkeeping*>(&c);
     if (want) {
+        if (keeper) SafeCall([&] { keeper->BeforeEnable(); });
+        if (!Alive(h) || !c.live_) return;
         SafeCall([&] { c.OnEnable(); });
         // OnEnable may have switched it off again (and run OnDisable).
         if (b && Alive(h) && c.live_) Enroll(*b);
     } else {
         if (b) Unenroll(*b);
         SafeCall([&] { c.OnDisable(); });
+        if (keeper && Alive(h)) SafeCall([&] { keeper->AfterDisable(); });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerInputSource.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiClip.h"
 #include "engine/ui/UiSystem.h"
 
@@ -32,6 +33,24 @@ void CollectGraphics(const Transform* t, const Canvas* owner, std::vector<Graphi
 }
 
 }  // namespace
+
+// A control's pointer state and tint follow the event before its hook runs.
+void EventSystem::PointerExit(IPointerExitHandler& h) {
+    if (auto* s = dynamic_cast<Selectable*>(&h)) s->NotePointerInside(false);
+    h.OnPointerExit(pointer_);
+}
+void EventSystem::PointerEnter(IPointerEnterHandler& h) {
+    if (auto* s = dynamic_cast<Selectable*>(&h)) s->NotePointerInside(true);
+    h.OnPointerEnter(pointer_);
+}
+void EventSystem::PointerDown(IPointerDownHandler& h) {
+    if (auto* s = dynamic_cast<Selectable*>(&h)) s->NotePointerDown(pointer_);
+    h.OnPointerDown(pointer_);
+}
+void EventSystem::PointerUp(IPointerUpHandler& h) {
+    if (auto* s = dynamic_cast<Selectable*>(&h)) s->NotePointerUp(pointer_);
+    h.OnPointerUp(pointer_);
+}
 
 EventSystem* EventSystem::current() {
     UiSystem* ui = UiSystem::Get();
@@ -105,11 +124,11 @@ void EventSystem::HandleEnterExit(GameObject* target) {
     pointer_.pointerEnter = Ref<GameObject>(target);
     for (const auto& e : exits) {
         ExecuteEvents::Execute<IPointerExitHandler>(
-            e.Get(), [&](IPointerExitHandler& h) { h.OnPointerExit(pointer_); });
+            e.Get(), [&](IPointerExitHandler& h) { PointerExit(h); });
     }
     for (const auto& e : enters) {
         ExecuteEvents::Execute<IPointerEnterHandler>(
-            e.Get(), [&](IPointerEnterHandler& h) { h.OnPointerEnter(pointer_); });
+            e.Get(), [&](IPointerEnterHandler& h) { PointerEnter(h); });
     }
 }
 
@@ -129,7 +148,7 @@ void EventSystem::InjectPointerDown(const Vector2& position, InputButton button)
     HandleEnterExit(hit);
 
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
-        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
+        hit, [&](IPointerDownHandler& h) { PointerDown(h); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
 
     const float now = Time::unscaledTime();
@@ -175,7 +194,7 @@ void EventSystem::ProcessMove(const Vector2& position) {
     // A drag takes the pointer from a press handler that is not dragging.
     if (GameObject* press = d.pointerPress.Get(); press && press != d.pointerDrag.Get()) {
         ExecuteEvents::Execute<IPointerUpHandler>(press,
-                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+                                                  [&](IPointerUpHandler& h) { PointerUp(h); });
         d.eligibleForClick = false;
         d.pointerPress.Reset();
         d.rawPointerPress.Reset();
@@ -199,7 +218,7 @@ void EventSystem::InjectPointerUp(const Vector2& position) {
     PointerEventData& d = pointer_;
     if (GameObject* press = d.pointerPress.Get()) {
         ExecuteEvents::Execute<IPointerUpHandler>(press,
-                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+                                                  [&](IPointerUpHandler& h) { PointerUp(h); });
     }
     GameObject* hit = Raycast(position);
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);

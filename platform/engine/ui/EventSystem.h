@@ -68,6 +68,11 @@ protected:
     void OnDisable() override;
 
 private:
+    // Each pointer hook of one handler, with the engine's bookkeeping first.
+    void PointerExit(IPointerExitHandler& h);
+    void PointerEnter(IPointerEnterHandler& h);
+    void PointerDown(IPointerDownHandler& h);
+    void PointerUp(IPointerUpHandler& h);
     void ProcessMove(const Vector2& position);
     void HandleEnterExit(GameObject* target);
     void ReleaseAll();

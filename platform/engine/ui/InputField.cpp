@@ -137,13 +137,11 @@ void InputField::OnPointerClick(PointerEventData& eventData) {
 }
 
 void InputField::OnEnable() {
-    Selectable::OnEnable();
     UpdateLabel();
 }
 
 void InputField::OnDisable() {
     DeactivateInputField();
-    Selectable::OnDisable();
 }
 
 }  // namespace engine

@@ -67,7 +67,6 @@ void Scrollbar::UpdateVisuals() {
 }
 
 void Scrollbar::OnEnable() {
-    Selectable::OnEnable();
     UpdateVisuals();
 }
 

@@ -60,33 +60,28 @@ void Selectable::UpdateTint() {
     graphic->SetTint(tint * colors_.colorMultiplier);
 }
 
-void Selectable::OnPointerDown(PointerEventData& eventData) {
+void Selectable::NotePointerDown(const PointerEventData& eventData) {
     if (eventData.button != InputButton::Left) return;
     pointerDown_ = true;
     UpdateTint();
 }
 
-void Selectable::OnPointerUp(PointerEventData& eventData) {
+void Selectable::NotePointerUp(const PointerEventData& eventData) {
     if (eventData.button != InputButton::Left) return;
     pointerDown_ = false;
     UpdateTint();
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) {
-    pointerInside_ = true;
+void Selectable::NotePointerInside(bool inside) {
+    pointerInside_ = inside;
     UpdateTint();
 }
 
-void Selectable::OnPointerExit(PointerEventData&) {
-    pointerInside_ = false;
+void Selectable::BeforeEnable() {
     UpdateTint();
 }
 
-void Selectable::OnEnable() {
-    UpdateTint();
-}
-
-void Selectable::OnDisable() {
+void Selectable::AfterDisable() {
     pointerDown_ = false;
     pointerInside_ = false;
     UpdateTint();

@@ -3,9 +3,11 @@
 // scrollbars, input fields): the interactable flag, the target graphic it
 // tints, and the pointer state (inside, pressed) that decides the tint. A
 // control is interactable only when its own flag and every canvas group
-// above it allow it.
+// above it allow it. The engine keeps the pointer state and the tint around
+// the pointer, enable and disable hooks, which are left to subclasses.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/EnableBookkeeping.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/EventInterfaces.h"
@@ -26,6 +28,7 @@ struct ColorBlock {
 enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
 
 class Selectable : public Behaviour,
+                   public EnableBookkeeping,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerEnterHandler,
@@ -48,18 +51,26 @@ public:
     bool isPointerInside() const { return pointerInside_; }
     bool isPointerDown() const { return pointerDown_; }
 
-    void OnPointerDown(PointerEventData& eventData) override;
-    void OnPointerUp(PointerEventData& eventData) override;
-    void OnPointerEnter(PointerEventData& eventData) override;
-    void OnPointerExit(PointerEventData& eventData) override;
+    // Run after the state and tint have followed the event.
+    void OnPointerDown(PointerEventData&) override {}
+    void OnPointerUp(PointerEventData&) override {}
+    void OnPointerEnter(PointerEventData&) override {}
+    void OnPointerExit(PointerEventData&) override {}
+
+    void BeforeEnable() final;
+    void AfterDisable() final;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     // Applies the tint of the current state to the target graphic.
     void UpdateTint();
 
 private:
+    friend class EventSystem;
+    // The event system's bookkeeping before each pointer hook.
+    void NotePointerDown(const PointerEventData& eventData);
+    void NotePointerUp(const PointerEventData& eventData);
+    void NotePointerInside(bool inside);
+
     bool interactable_ = true;
     bool pointerInside_ = false;
     bool pointerDown_ = false;

@@ -98,7 +98,6 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::OnEnable() {
-    Selectable::OnEnable();
     Set(value_, false);
 }
 
@@ -122,7 +121,6 @@ void Slider::UpdateDrag(const Vector2& screenPosition) {
 }
 
 void Slider::OnPointerDown(PointerEventData& eventData) {
-    Selectable::OnPointerDown(eventData);
     if (eventData.button != InputButton::Left || !IsActive() || !IsInteractable()) return;
     UpdateDrag(eventData.position);
 }

@@ -62,7 +62,6 @@ void Toggle::OnPointerClick(PointerEventData& eventData) {
 }
 
 void Toggle::OnEnable() {
-    Selectable::OnEnable();
     if (ToggleGroup* g = group_.Get()) {
         g->RegisterToggle(this);
         if (isOn_) g->NotifyToggleOn(this, false);
@@ -71,7 +70,6 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::OnDisable() {
-    Selectable::OnDisable();
     if (ToggleGroup* g = group_.Get()) g->UnregisterToggle(this);
 }
 

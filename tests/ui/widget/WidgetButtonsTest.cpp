@@ -185,6 +185,31 @@ TEST_F(WidgetButtonsTest, TabsShowOneAtATime) {
     EXPECT_EQ(tabbed->currentElement.id, DailyPanel);
 }
 
+// Counts its updates; a tabbed widget lists it for updating.
+class CountingWidget : public Widget {
+public:
+    void UpdateWidget() override { ++updates; }
+    int updates = 0;
+};
+
+// Overrides the update hook without calling its base.
+class OwnUpdateComposite : public CompositieWidget {
+public:
+    void UpdateWidget() override { ++ownUpdates; }
+    int ownUpdates = 0;
+};
+
+TEST_F(WidgetButtonsTest, ListedWidgetsUpdateAfterACompositeThatOverridesItsHook) {
+    auto* composite = MakeUi("Tabs", canvas)->AddComponent<OwnUpdateComposite>();
+    auto* listed = MakeUi("Listed", canvas)->AddComponent<CountingWidget>();
+    composite->autoUpdateWidgets = {engine::Ref<Widget>(listed), engine::Ref<Widget>(composite)};
+    Step(1.0f / 60.0f, 3);
+    EXPECT_EQ(composite->ownUpdates, 3);
+    // Once a frame through the composite; the composite in its own list is
+    // skipped.
+    EXPECT_EQ(listed->updates, 3);
+}
+
 TEST_F(WidgetButtonsTest, ThreeStateButtonLooks) {
     engine::GameObject* go = MakeUi("Tab", canvas);
     engine::GameObject* selected = MakeUi("SelectedImage", go);

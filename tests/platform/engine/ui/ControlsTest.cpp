@@ -132,3 +132,66 @@ TEST_F(ControlsTest, InputFieldFiltersLimitsAndReportsEdits) {
 }
 
 }  // namespace
+
+namespace {
+
+// A control that overrides every hook without calling its base: the state
+// and tint must still follow, and each hook must already see them.
+class HookOnlyControl : public Selectable {
+public:
+    Events* events = nullptr;
+    void OnPointerEnter(PointerEventData&) override { Note("enter"); }
+    void OnPointerExit(PointerEventData&) override { Note("exit"); }
+    void OnPointerDown(PointerEventData&) override { Note("down"); }
+    void OnPointerUp(PointerEventData&) override { Note("up"); }
+
+protected:
+    void OnEnable() override { Note("enable"); }
+    void OnDisable() override { Note("disable"); }
+
+private:
+    void Note(const std::string& hook) {
+        if (!events) return;
+        const char* states[] = {"normal", "highlighted", "pressed", "disabled"};
+        events->push_back(hook + " " + states[static_cast<int>(currentSelectionState())] +
+                          (isPointerDown() ? " down" : "") + (isPointerInside() ? " inside" : ""));
+    }
+};
+
+TEST_F(ControlsTest, TintAndPointerStateFollowAroundHooksThatNeverCallTheirBase) {
+    RectTransform* rt = MakeRect("Control", canvas->transform(), {0, 0}, {100, 100});
+    auto* image = rt->gameObject()->AddComponent<Image>();
+    auto* control = rt->gameObject()->AddComponent<HookOnlyControl>();
+    Events events;
+    control->events = &events;
+    control->SetTargetGraphic(image);
+    const ColorBlock colors;
+    auto tint = [&] { return image->canvasRenderer().GetColor(); };
+    EventSystem* es = EventSystem::current();
+
+    es->InjectPointerMove({640, 360});
+    EXPECT_EQ(tint(), colors.highlightedColor);
+    es->InjectPointerDown({640, 360});
+    EXPECT_EQ(tint(), colors.pressedColor);
+    es->InjectPointerUp({640, 360});
+    es->InjectPointerMove({10, 10});
+    EXPECT_EQ(tint(), colors.normalColor);
+    es->InjectPointerMove({640, 360});
+    es->InjectPointerDown({640, 360});
+    control->SetEnabled(false);
+    EXPECT_FALSE(control->isPointerDown());
+    EXPECT_FALSE(control->isPointerInside());
+    EXPECT_EQ(tint(), colors.disabledColor);
+    control->SetInteractable(false);
+    control->SetEnabled(true);
+    EXPECT_EQ(tint(), colors.disabledColor);
+    control->SetInteractable(true);
+    EXPECT_EQ(tint(), colors.normalColor);
+    EXPECT_EQ(events, (Events{"enter highlighted inside", "down pressed down inside",
+                              "up highlighted inside", "exit normal", "enter highlighted inside",
+                              "down pressed down inside", "disable disabled down inside",
+                              "enable disabled"}));
+    control->events = nullptr;  // the world's teardown disables it once more
+}
+
+}  // namespace
