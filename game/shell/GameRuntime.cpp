@@ -59,9 +59,6 @@
 #include "graph/GraphTypes.h"
 #include "tween/TweenWorldBinding.h"
 #include "ui/UiTypes.h"
-#include "ui/controls/ControlTypes.h"
-#include "ui/dialogs/DialogTypes.h"
-#include "ui/tween/AnimationTypes.h"
 #include "ui/util/ExtensityMethodLibrary/ExtensityMethodTypes.h"
 #include "vehicle/VehicleControllerTypes.h"
 
@@ -78,9 +75,6 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     graph::RegisterGraphTypes(registry);
     ExtensityMethodLibrary::RegisterExtensityMethodTypes(registry);
     RegisterUiTypes(registry);
-    RegisterUiDialogTypes(registry);
-    RegisterUiAnimationTypes(registry);
-    RegisterUiControlTypes(registry);
     RegisterGameTypes(registry);
     RegisterMenuTypes(registry);
     RegisterFlowTypes(registry);

@@ -3,6 +3,9 @@
 #include "engine/ui/EventField.h"
 
 #include "ui/controls/ButtonSound.h"
+#include "ui/controls/ChangeText.h"
+#include "ui/controls/ChangeTips.h"
+#include "ui/controls/ContentScrollAnimation.h"
 #include "ui/controls/DropDownItem.h"
 #include "ui/controls/DropDownItemElement.h"
 #include "ui/controls/ImageSlot.h"
@@ -10,25 +13,14 @@
 #include "ui/controls/PagePoint1.h"
 #include "ui/controls/PageSelect.h"
 #include "ui/controls/ScrollRectAdjust.h"
+#include "ui/controls/ScrollableText.h"
 #include "ui/controls/ScrollbarAdjust.h"
-#include "ui/util/ActiveTrack.h"
-#include "ui/util/AnchorLocalPosition.h"
-#include "ui/util/AxisForward.h"
-#include "ui/util/ChangeOrderByZ.h"
-#include "ui/util/GridSetPosition.h"
-#include "ui/util/Replace.h"
-#include "ui/util/SetParent.h"
-#include "ui/util/SetRootParent.h"
-#include "ui/util/TransformAdjust.h"
-#include "ui/util/TransformAdjustRandom.h"
-#include "ui/util/TransformTrack.h"
 
 // Reads private fields of the types it registers, as their friend.
 struct UiControlRegistrar {
     static void DropDown(engine::TypeRegistry& registry);
     static void ScrollHelpers(engine::TypeRegistry& registry);
     static void GaugeAndPages(engine::TypeRegistry& registry);
-    static void TransformHelpers(engine::TypeRegistry& registry);
 };
 
 void UiControlRegistrar::DropDown(engine::TypeRegistry& registry) {
@@ -154,73 +146,12 @@ void UiControlRegistrar::GaugeAndPages(engine::TypeRegistry& registry) {
         .Field("off", &ONOFF::off);
 }
 
-void UiControlRegistrar::TransformHelpers(engine::TypeRegistry& registry) {
-    using A = TransformAdjust;
-    registry.Register<A, engine::MonoBehaviour>("TransformAdjust")
-        .Field("targetSpace", &A::targetSpace)
-        .Field("targetProperties", &A::targetProperties)
-        .Field("targetCaculation", &A::targetCaculation)
-        .Field("adjustValue", &A::adjustValue)
-        .Method("Adjust", &A::Adjust);
-    registry.Register<TransformAdjustRandom, A>("TransformAdjustRandom")
-        .Field("randomStartValue", &TransformAdjustRandom::randomStartValue)
-        .Field("randomEndValue", &TransformAdjustRandom::randomEndValue)
-        .Method("RandomValue", &TransformAdjustRandom::RandomValue);
-    using T = TransformTrack;
-    registry.Register<T, engine::MonoBehaviour>("TransformTrack")
-        .Field("tempValue", &T::tempValue)
-        .Field("targetTrackPositionTransform", &T::targetTrackPositionTransform)
-        .Field("currentPositionTransform", &T::currentPositionTransform)
-        .Field("targetPositionValue", &T::targetPositionValue)
-        .Field("trackPositionFlag", &T::trackPositionFlag)
-        .Field("trackPositionUseLocalSpace", &T::trackPositionUseLocalSpace)
-        .Field("targetTrackRotationTransform", &T::targetTrackRotationTransform)
-        .Field("currentRotationTransform", &T::currentRotationTransform)
-        .Field("targetRotaitionValue", &T::targetRotaitionValue)
-        .Field("trackRotationFlag", &T::trackRotationFlag)
-        .Field("trackRotationUseLocalSpace", &T::trackRotationUseLocalSpace)
-        .Method("TrackInfo", static_cast<void (T::*)()>(&T::TrackInfo));
-    registry.Register<AnchorLocalPosition, engine::MonoBehaviour>("AnchorLocalPosition")
-        .Field("anchorValue", &AnchorLocalPosition::anchorValue)
-        .Field("targetPosition", &AnchorLocalPosition::targetPosition)
-        .Method("SetToAnchorPositionWithoutChangeChildren",
-                &AnchorLocalPosition::SetToAnchorPositionWithoutChangeChildren)
-        .Method("SetToTargetPositionWithoutChangeChildren",
-                &AnchorLocalPosition::SetToTargetPositionWithoutChangeChildren);
-    registry.Register<AxisForward, engine::MonoBehaviour>("AxisForward")
-        .Field("targetTransform", &AxisForward::targetTransform)
-        .Field("rotationAdjust", &AxisForward::rotationAdjust)
-        .Method("LookForwardWithAxis", &AxisForward::LookForwardWithAxis);
-    registry.Register<ChangeOrderByZ, engine::MonoBehaviour>("ChangeOrderByZ")
-        .Field("children", &ChangeOrderByZ::children)
-        .Method("GetChild", &ChangeOrderByZ::GetChild);
-    registry.Register<ActiveTrack, engine::MonoBehaviour>("ActiveTrack")
-        .Field("detectItem", &ActiveTrack::detectItem)
-        .Field("sameActiveItems", &ActiveTrack::sameActiveItems)
-        .Field("inverseActiveItems", &ActiveTrack::inverseActiveItems)
-        .Method("CheckActive", &ActiveTrack::CheckActive);
-    registry.Register<Replace, engine::MonoBehaviour>("Replace").Field("replaceObj",
-                                                                       &Replace::replaceObj);
-    registry.Register<SetParent, engine::MonoBehaviour>("SetParent");
-    registry.Register<SetRootParent, engine::MonoBehaviour>("SetRootParent");
-    using R = GridSetPosition;
-    registry.Register<R, engine::MonoBehaviour>("GridSetPosition")
-        .Field("targetRoot", &R::targetRoot)
-        .Field("centerPosition", &R::centerPosition)
-        .Field("startPosition", &R::startPosition)
-        .Field("offset", &R::offset)
-        .Field("columnCount", &R::columnCount)
-        .Field("rowCount", &R::rowCount)
-        .Field("ignoreHeight", &R::ignoreHeight)
-        .Field("executeInEditModeFlag", &R::executeInEditModeFlag)
-        .Field("activeCount", &R::activeCount)
-        .Field("activeItemList", &R::activeItemList)
-        .Method("SortPosition", &R::SortPosition);
-}
-
 void RegisterUiControlTypes(engine::TypeRegistry& registry) {
     UiControlRegistrar::DropDown(registry);
     UiControlRegistrar::ScrollHelpers(registry);
     UiControlRegistrar::GaugeAndPages(registry);
-    UiControlRegistrar::TransformHelpers(registry);
+    RegisterScrollableTextType(registry);
+    RegisterContentScrollAnimationType(registry);
+    RegisterChangeTextType(registry);
+    RegisterChangeTipsType(registry);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include "engine/core/TypeRegistry.h"
 
-// The small sprite and value animations placed on menu objects.
+// The tween folder's components: the two show/hide tween families, the
+// sequencer and its trigger, the fade, and the small sprite and value
+// animations placed on menu objects.
 void RegisterUiAnimationTypes(engine::TypeRegistry& registry);

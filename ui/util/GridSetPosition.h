@@ -44,5 +44,5 @@ private:
     int32_t oldcolumnCount = 0;
     int32_t oldRowCount = 5;
 
-    friend struct UiControlRegistrar;
+    friend struct UiUtilRegistrar;
 };
