@@ -36,59 +36,62 @@ public:
     GDECarData() = default;
 
     bool isunlcok() const override { return _isunlcok; }
-    void set_isunlcok(bool value) override { SetValue(_isunlcok, value, "isunlcok"); }
+    void set_isunlcok(bool value) override { Set<GDECarData>(_isunlcok, value); }
     // Unlock price in coins.
     int32_t money() const override { return _money; }
-    void set_money(int32_t value) override { SetValue(_money, value, "money"); }
+    void set_money(int32_t value) override { Set<GDECarData>(_money, value); }
     int32_t nowLanLevel() const override { return _nowLanLevel; }
-    void set_nowLanLevel(int32_t value) override { SetValue(_nowLanLevel, value, "nowLanLevel"); }
+    void set_nowLanLevel(int32_t value) override { Set<GDECarData>(_nowLanLevel, value); }
     // Upgrade level reached, 0 upwards; the garage stops offering at 5.
     int32_t nowLevel() const override { return _nowLevel; }
-    void set_nowLevel(int32_t value) override { SetValue(_nowLevel, value, "nowLevel"); }
+    void set_nowLevel(int32_t value) override { Set<GDECarData>(_nowLevel, value); }
     // Price of one upgrade step.
     int32_t upDateMoney() const override { return _upDateMoney; }
-    void set_upDateMoney(int32_t value) override { SetValue(_upDateMoney, value, "upDateMoney"); }
+    void set_upDateMoney(int32_t value) override { Set<GDECarData>(_upDateMoney, value); }
     float speed() const override { return _speed; }
-    void set_speed(float value) override { SetValue(_speed, value, "speed"); }
+    void set_speed(float value) override { Set<GDECarData>(_speed, value); }
     // Turning force.
     float handl() const override { return _handl; }
-    void set_handl(float value) override { SetValue(_handl, value, "handl"); }
+    void set_handl(float value) override { Set<GDECarData>(_handl, value); }
     // Fuel capacity, in seconds of full throttle.
     float gas() const override { return _gas; }
-    void set_gas(float value) override { SetValue(_gas, value, "gas"); }
+    void set_gas(float value) override { Set<GDECarData>(_gas, value); }
     float hp() const { return _hp; }
-    void set_hp(float value) { SetValue(_hp, value, "hp"); }
+    void set_hp(float value) { Set<GDECarData>(_hp, value); }
     // Added per upgrade level to speed and handling.
     float speedAdd() const override { return _speedAdd; }
-    void set_speedAdd(float value) override { SetValue(_speedAdd, value, "speedAdd"); }
+    void set_speedAdd(float value) override { Set<GDECarData>(_speedAdd, value); }
     float handlAdd() const override { return _handlAdd; }
-    void set_handlAdd(float value) override { SetValue(_handlAdd, value, "handlAdd"); }
+    void set_handlAdd(float value) override { Set<GDECarData>(_handlAdd, value); }
     // Showroom template name under "ShowBus/".
     const std::string& toshow() const override { return _toshow; }
-    void set_toshow(const std::string& value) override { SetValue(_toshow, value, "toshow"); }
+    void set_toshow(const std::string& value) override { Set<GDECarData>(_toshow, value); }
     const std::string& carname() const override { return _carname; }
-    void set_carname(const std::string& value) override { SetValue(_carname, value, "carname"); }
+    void set_carname(const std::string& value) override { Set<GDECarData>(_carname, value); }
     const GDEUnlockTypeRef& unlockType() const override { return _unlockType; }
     void set_unlockType(const GDEUnlockTypeRef& value) override {
-        SetReference(_unlockType, value, "unlockType");
+        Set<GDECarData>(_unlockType, value);
     }
     const GDEItemRef& nowpaint() const override { return _nowpaint; }
     void set_nowpaint(const GDEItemRef& value) override {
-        SetReference(_nowpaint, value, "nowpaint");
+        Set<GDECarData>(_nowpaint, value);
     }
     const GDEItemRef& nowwheel() const override { return _nowwheel; }
     void set_nowwheel(const GDEItemRef& value) override {
-        SetReference(_nowwheel, value, "nowwheel");
+        Set<GDECarData>(_nowwheel, value);
     }
     const ItemList& paint_list() const { return _paint_list; }
-    void set_paint_list(const ItemList& value) { SetRecordList(_paint_list, value, "paint_list"); }
+    void set_paint_list(const ItemList& value) { Set<GDECarData>(_paint_list, value); }
     const ItemList& wheel_list() const { return _wheel_list; }
-    void set_wheel_list(const ItemList& value) { SetRecordList(_wheel_list, value, "wheel_list"); }
+    void set_wheel_list(const ItemList& value) { Set<GDECarData>(_wheel_list, value); }
     const ItemList& borad_list() const { return _borad_list; }
-    void set_borad_list(const ItemList& value) { SetRecordList(_borad_list, value, "borad_list"); }
+    void set_borad_list(const ItemList& value) { Set<GDECarData>(_borad_list, value); }
 
     void LoadFromDict(const std::string& dataKey, const gamedata::FieldDictionary& dict) override;
     void LoadFromSavedData(const std::string& dataKey) override;
+
+    // Each field once: the name its asset value and saved value go by.
+    static const std::vector<gamedata::RecordField<GDECarData>> kFields;
 
 private:
     bool _isunlcok = false;

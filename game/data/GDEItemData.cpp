@@ -2,18 +2,18 @@
 
 #include "gamedata/GameDataStore.h"
 
+const std::vector<gamedata::RecordField<GDEItemData>> GDEItemData::kFields = {
+    Field<&GDEItemData::_isunlcok>("isunlcok"),
+    Field<&GDEItemData::_money>("money"),
+    Field<&GDEItemData::_resouce>("resouce"),
+    Field<&GDEItemData::_icon>("icon"),
+    Field<&GDEItemData::_paintcolor>("paintcolor"),
+};
+
 void GDEItemData::LoadFromDict(const std::string&, const gamedata::FieldDictionary& dict) {
-    dict.TryGet("isunlcok", _isunlcok);
-    dict.TryGet("money", _money);
-    dict.TryGet("resouce", _resouce);
-    dict.TryGet("icon", _icon);
-    _paintcolor = dict.GetColor("paintcolor");
+    LoadFieldsFromDict<GDEItemData>(dict);
 }
 
 void GDEItemData::LoadFromSavedData(const std::string& dataKey) {
-    LoadSavedValue(dataKey, "isunlcok", _isunlcok);
-    LoadSavedValue(dataKey, "money", _money);
-    LoadSavedValue(dataKey, "resouce", _resouce);
-    LoadSavedValue(dataKey, "icon", _icon);
-    LoadSavedValue(dataKey, "paintcolor", _paintcolor);
+    LoadFieldsFromSaved<GDEItemData>(dataKey);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "game/data/GDEPropertyInterfaces.h"
@@ -20,24 +21,27 @@ public:
     GDEItemData() = default;
 
     bool isunlcok() const override { return _isunlcok; }
-    void set_isunlcok(bool value) override { SetValue(_isunlcok, value, "isunlcok"); }
+    void set_isunlcok(bool value) override { Set<GDEItemData>(_isunlcok, value); }
     // Price in coins.
     int32_t money() const override { return _money; }
-    void set_money(int32_t value) override { SetValue(_money, value, "money"); }
+    void set_money(int32_t value) override { Set<GDEItemData>(_money, value); }
     // Texture name under "CarTex/".
     const std::string& resouce() const override { return _resouce; }
-    void set_resouce(const std::string& value) override { SetValue(_resouce, value, "resouce"); }
+    void set_resouce(const std::string& value) override { Set<GDEItemData>(_resouce, value); }
     // Icon sprite name under "Icon/".
     const std::string& icon() const override { return _icon; }
-    void set_icon(const std::string& value) override { SetValue(_icon, value, "icon"); }
+    void set_icon(const std::string& value) override { Set<GDEItemData>(_icon, value); }
     // Body colour of a paint, also the tint of its icon.
     const engine::Color& paintcolor() const override { return _paintcolor; }
     void set_paintcolor(const engine::Color& value) override {
-        SetValue(_paintcolor, value, "paintcolor");
+        Set<GDEItemData>(_paintcolor, value);
     }
 
     void LoadFromDict(const std::string& dataKey, const gamedata::FieldDictionary& dict) override;
     void LoadFromSavedData(const std::string& dataKey) override;
+
+    // Each field once: the name its asset value and saved value go by.
+    static const std::vector<gamedata::RecordField<GDEItemData>> kFields;
 
 private:
     bool _isunlcok = false;

@@ -3,39 +3,30 @@
 #include "gamedata/GameDataStore.h"
 
 void GDELevelDataData::Set_positions() {
-    SaveVector3List(_positions, "positions");
+    SaveVector3List(_positions, NameOf<GDELevelDataData>(&_positions));
 }
 
+const std::vector<gamedata::RecordField<GDELevelDataData>> GDELevelDataData::kFields = {
+    Field<&GDELevelDataData::_isunlcok>("isunlcok"),
+    Field<&GDELevelDataData::_unlockMoney>("unlockMoney"),
+    Field<&GDELevelDataData::_hp>("hp"),
+    Field<&GDELevelDataData::_nowStars>("nowStars"),
+    Field<&GDELevelDataData::_exmoney>("exmoney"),
+    Field<&GDELevelDataData::_money>("money"),
+    Field<&GDELevelDataData::_Time>("Time"),
+    Field<&GDELevelDataData::_g3st>("g3st"),
+    Field<&GDELevelDataData::_g2st>("g2st"),
+    Field<&GDELevelDataData::_g1st>("g1st"),
+    Field<&GDELevelDataData::_best>("best"),
+    Field<&GDELevelDataData::_showName>("showName"),
+    Field<&GDELevelDataData::_belongscene>("belongscene"),
+    Field<&GDELevelDataData::_positions>("positions"),
+};
+
 void GDELevelDataData::LoadFromDict(const std::string&, const gamedata::FieldDictionary& dict) {
-    dict.TryGet("isunlcok", _isunlcok);
-    dict.TryGet("unlockMoney", _unlockMoney);
-    dict.TryGet("hp", _hp);
-    dict.TryGet("nowStars", _nowStars);
-    dict.TryGet("exmoney", _exmoney);
-    dict.TryGet("money", _money);
-    dict.TryGet("Time", _Time);
-    dict.TryGet("g3st", _g3st);
-    dict.TryGet("g2st", _g2st);
-    dict.TryGet("g1st", _g1st);
-    dict.TryGet("best", _best);
-    dict.TryGet("showName", _showName);
-    dict.TryGet("belongscene", _belongscene);
-    dict.TryGet("positions", _positions);
+    LoadFieldsFromDict<GDELevelDataData>(dict);
 }
 
 void GDELevelDataData::LoadFromSavedData(const std::string& dataKey) {
-    LoadSavedValue(dataKey, "isunlcok", _isunlcok);
-    LoadSavedValue(dataKey, "unlockMoney", _unlockMoney);
-    LoadSavedValue(dataKey, "hp", _hp);
-    LoadSavedValue(dataKey, "nowStars", _nowStars);
-    LoadSavedValue(dataKey, "exmoney", _exmoney);
-    LoadSavedValue(dataKey, "money", _money);
-    LoadSavedValue(dataKey, "Time", _Time);
-    LoadSavedValue(dataKey, "g3st", _g3st);
-    LoadSavedValue(dataKey, "g2st", _g2st);
-    LoadSavedValue(dataKey, "g1st", _g1st);
-    LoadSavedValue(dataKey, "best", _best);
-    LoadSavedValue(dataKey, "showName", _showName);
-    LoadSavedValue(dataKey, "belongscene", _belongscene);
-    LoadSavedValue(dataKey, "positions", _positions);
+    LoadFieldsFromSaved<GDELevelDataData>(dataKey);
 }

@@ -29,38 +29,38 @@ public:
     GDELevelDataData() = default;
 
     bool isunlcok() const override { return _isunlcok; }
-    void set_isunlcok(bool value) override { SetValue(_isunlcok, value, "isunlcok"); }
+    void set_isunlcok(bool value) override { Set<GDELevelDataData>(_isunlcok, value); }
     int32_t unlockMoney() const override { return _unlockMoney; }
-    void set_unlockMoney(int32_t value) override { SetValue(_unlockMoney, value, "unlockMoney"); }
+    void set_unlockMoney(int32_t value) override { Set<GDELevelDataData>(_unlockMoney, value); }
     int32_t hp() const { return _hp; }
-    void set_hp(int32_t value) { SetValue(_hp, value, "hp"); }
+    void set_hp(int32_t value) { Set<GDELevelDataData>(_hp, value); }
     // Best stars won so far, 0..3.
     int32_t nowStars() const override { return _nowStars; }
-    void set_nowStars(int32_t value) override { SetValue(_nowStars, value, "nowStars"); }
+    void set_nowStars(int32_t value) override { Set<GDELevelDataData>(_nowStars, value); }
     // Coins per star picked up during the level.
     int32_t exmoney() const override { return _exmoney; }
-    void set_exmoney(int32_t value) override { SetValue(_exmoney, value, "exmoney"); }
+    void set_exmoney(int32_t value) override { Set<GDELevelDataData>(_exmoney, value); }
     // Coins per newly won star.
     int32_t money() const override { return _money; }
-    void set_money(int32_t value) override { SetValue(_money, value, "money"); }
+    void set_money(int32_t value) override { Set<GDELevelDataData>(_money, value); }
     // Seconds on the level clock at start.
     float Time() const override { return _Time; }
-    void set_Time(float value) override { SetValue(_Time, value, "Time"); }
+    void set_Time(float value) override { Set<GDELevelDataData>(_Time, value); }
     // Seconds left needed for three, two and one cups; g3st > g2st > g1st.
     float g3st() const override { return _g3st; }
-    void set_g3st(float value) override { SetValue(_g3st, value, "g3st"); }
+    void set_g3st(float value) override { Set<GDELevelDataData>(_g3st, value); }
     float g2st() const override { return _g2st; }
-    void set_g2st(float value) override { SetValue(_g2st, value, "g2st"); }
+    void set_g2st(float value) override { Set<GDELevelDataData>(_g2st, value); }
     float g1st() const override { return _g1st; }
-    void set_g1st(float value) override { SetValue(_g1st, value, "g1st"); }
+    void set_g1st(float value) override { Set<GDELevelDataData>(_g1st, value); }
     float best() const override { return _best; }
-    void set_best(float value) override { SetValue(_best, value, "best"); }
+    void set_best(float value) override { Set<GDELevelDataData>(_best, value); }
     const std::string& showName() const override { return _showName; }
-    void set_showName(const std::string& value) override { SetValue(_showName, value, "showName"); }
+    void set_showName(const std::string& value) override { Set<GDELevelDataData>(_showName, value); }
     // Key of the map record the level belongs to.
     const std::string& belongscene() const override { return _belongscene; }
     void set_belongscene(const std::string& value) override {
-        SetValue(_belongscene, value, "belongscene");
+        Set<GDELevelDataData>(_belongscene, value);
     }
 
     // Assign the list here, then call Set_positions() to save all of it.
@@ -70,6 +70,9 @@ public:
 
     void LoadFromDict(const std::string& dataKey, const gamedata::FieldDictionary& dict) override;
     void LoadFromSavedData(const std::string& dataKey) override;
+
+    // Each field once: the name its asset value and saved value go by.
+    static const std::vector<gamedata::RecordField<GDELevelDataData>> kFields;
 
 private:
     bool _isunlcok = false;

@@ -2,10 +2,14 @@
 
 #include "gamedata/GameDataStore.h"
 
+const std::vector<gamedata::RecordField<GDEUnlockTypeData>> GDEUnlockTypeData::kFields = {
+    Field<&GDEUnlockTypeData::_TypeName>("TypeName"),
+};
+
 void GDEUnlockTypeData::LoadFromDict(const std::string&, const gamedata::FieldDictionary& dict) {
-    dict.TryGet("TypeName", _TypeName);
+    LoadFieldsFromDict<GDEUnlockTypeData>(dict);
 }
 
 void GDEUnlockTypeData::LoadFromSavedData(const std::string& dataKey) {
-    LoadSavedValue(dataKey, "TypeName", _TypeName);
+    LoadFieldsFromSaved<GDEUnlockTypeData>(dataKey);
 }

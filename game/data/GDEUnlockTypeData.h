@@ -4,6 +4,7 @@
 // "Gift") is what the unlock panel tests; the type name is display data.
 
 #include <string>
+#include <vector>
 
 #include "game/data/GDEPropertyInterfaces.h"
 #include "gamedata/DataRecord.h"
@@ -13,10 +14,13 @@ public:
     GDEUnlockTypeData() = default;
 
     const std::string& TypeName() const override { return _TypeName; }
-    void set_TypeName(const std::string& value) override { SetValue(_TypeName, value, "TypeName"); }
+    void set_TypeName(const std::string& value) override { Set<GDEUnlockTypeData>(_TypeName, value); }
 
     void LoadFromDict(const std::string& dataKey, const gamedata::FieldDictionary& dict) override;
     void LoadFromSavedData(const std::string& dataKey) override;
+
+    // Each field once: the name its asset value and saved value go by.
+    static const std::vector<gamedata::RecordField<GDEUnlockTypeData>> kFields;
 
 private:
     std::string _TypeName;

@@ -2,16 +2,17 @@
 
 #include "gamedata/GameDataStore.h"
 
+const std::vector<gamedata::RecordField<GDEUserDataData>> GDEUserDataData::kFields = {
+    Field<&GDEUserDataData::_money>("money"),
+    Field<&GDEUserDataData::_nowlevel>("nowlevel"),
+    Field<&GDEUserDataData::_nowcar>("nowcar"),
+    Field<&GDEUserDataData::_nowScene>("nowScene"),
+};
+
 void GDEUserDataData::LoadFromDict(const std::string&, const gamedata::FieldDictionary& dict) {
-    dict.TryGet("money", _money);
-    dict.TryGet("nowlevel", _nowlevel);
-    dict.TryGet("nowcar", _nowcar);
-    dict.TryGet("nowScene", _nowScene);
+    LoadFieldsFromDict<GDEUserDataData>(dict);
 }
 
 void GDEUserDataData::LoadFromSavedData(const std::string& dataKey) {
-    LoadSavedValue(dataKey, "money", _money);
-    LoadSavedValue(dataKey, "nowlevel", _nowlevel);
-    LoadSavedValue(dataKey, "nowcar", _nowcar);
-    LoadSavedValue(dataKey, "nowScene", _nowScene);
+    LoadFieldsFromSaved<GDEUserDataData>(dataKey);
 }

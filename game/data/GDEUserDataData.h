@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/data/GDEPropertyInterfaces.h"
 #include "gamedata/DataRecord.h"
@@ -19,19 +20,22 @@ public:
 
     // Coins the player holds.
     int32_t money() const override { return _money; }
-    void set_money(int32_t value) override { SetValue(_money, value, "money"); }
+    void set_money(int32_t value) override { Set<GDEUserDataData>(_money, value); }
     // Number n of the chosen level (record "level" + n).
     int32_t nowlevel() const override { return _nowlevel; }
-    void set_nowlevel(int32_t value) override { SetValue(_nowlevel, value, "nowlevel"); }
+    void set_nowlevel(int32_t value) override { Set<GDEUserDataData>(_nowlevel, value); }
     // Key of the chosen vehicle record.
     const std::string& nowcar() const override { return _nowcar; }
-    void set_nowcar(const std::string& value) override { SetValue(_nowcar, value, "nowcar"); }
+    void set_nowcar(const std::string& value) override { Set<GDEUserDataData>(_nowcar, value); }
     // Key of the chosen map record.
     const std::string& nowScene() const override { return _nowScene; }
-    void set_nowScene(const std::string& value) override { SetValue(_nowScene, value, "nowScene"); }
+    void set_nowScene(const std::string& value) override { Set<GDEUserDataData>(_nowScene, value); }
 
     void LoadFromDict(const std::string& dataKey, const gamedata::FieldDictionary& dict) override;
     void LoadFromSavedData(const std::string& dataKey) override;
+
+    // Each field once: the name its asset value and saved value go by.
+    static const std::vector<gamedata::RecordField<GDEUserDataData>> kFields;
 
 private:
     int32_t _money = 0;

@@ -20,6 +20,11 @@ void DataRecord::LogEmptyReference(std::string_view name) const {
     engine::Debug::LogError(line);
 }
 
+void DataRecord::LogFieldNotInTable() const {
+    engine::Debug::LogError("Game data: a field of \"" + _key +
+                            "\" is missing from its record's field table; the value is not set");
+}
+
 void DataRecord::LogMissingSavedKey(std::string_view prefKey, std::string_view savedKey) {
     std::string why = "names \"";
     why += savedKey;

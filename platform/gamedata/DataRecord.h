@@ -29,6 +29,37 @@ std::shared_ptr<R> BuildRecord(std::string_view key);
 // Whether the loaded game data holds a record `key` of schema `schema`.
 bool HoldsRecord(std::string_view key, std::string_view schema);
 
+// One field of a record of type R in its record's field table: the name
+// its asset value and its saved value go by, and how to load each. A
+// record names each field once, in its table (DataRecord::Field); its
+// setters, its load from the asset and its load from saved values all go
+// by that table.
+template <class R>
+struct RecordField {
+    std::string_view name;
+    void (*loadFromDict)(R& record, std::string_view name, const FieldDictionary& dict);
+    void (*loadFromSaved)(R& record, std::string_view name, const std::string& dataKey);
+    const void* (*address)(const R& record);
+};
+
+namespace detail {
+template <class M>
+struct MemberOf;
+template <class R, class V>
+struct MemberOf<V R::*> {
+    using Record = R;
+    using Value = V;
+};
+template <class V>
+struct IsRecordRef : std::false_type {};
+template <class R>
+struct IsRecordRef<std::shared_ptr<R>> : std::true_type {};
+template <class V>
+struct IsRecordList : std::false_type {};
+template <class R>
+struct IsRecordList<std::vector<std::shared_ptr<R>>> : std::true_type {};
+}  // namespace detail
+
 class DataRecord {
 public:
     virtual ~DataRecord() = default;
@@ -50,6 +81,54 @@ protected:
     DataRecord() = default;
 
     std::string _key;
+
+    // An entry of R's field table for the member M, stored and saved as
+    // `name`.
+    template <auto M>
+    static RecordField<typename detail::MemberOf<decltype(M)>::Record> Field(std::string_view name) {
+        using R = typename detail::MemberOf<decltype(M)>::Record;
+        return {name,
+                [](R& r, std::string_view n, const FieldDictionary& d) { LoadDictField(d, n, r.*M); },
+                [](R& r, std::string_view n, const std::string& key) { LoadSavedField(key, n, r.*M); },
+                [](const R& r) -> const void* { return &(r.*M); }};
+    }
+
+    // The two loads, driven by R's table (R::kFields).
+    template <class R>
+    void LoadFieldsFromDict(const FieldDictionary& dict) {
+        R& self = static_cast<R&>(*this);
+        for (const RecordField<R>& f : R::kFields) f.loadFromDict(self, f.name, dict);
+    }
+    template <class R>
+    void LoadFieldsFromSaved(const std::string& dataKey) {
+        R& self = static_cast<R&>(*this);
+        for (const RecordField<R>& f : R::kFields) f.loadFromSaved(self, f.name, dataKey);
+    }
+
+    // The setter of any field in R's table: values, references and record
+    // lists each by their rule below, under the table's name.
+    template <class R, class V>
+    void Set(V& field, const V& value) {
+        const std::string_view name = NameOf<R>(&field);
+        if (name.empty()) return;
+        if constexpr (detail::IsRecordRef<V>::value)
+            SetReference(field, value, name);
+        else if constexpr (detail::IsRecordList<V>::value)
+            SetRecordList(field, value, name);
+        else
+            SetValue(field, value, name);
+    }
+    // The table's name of one of R's fields; "" (logged) for one the table
+    // lacks, whose setter then changes nothing.
+    template <class R>
+    std::string_view NameOf(const void* field) const {
+        const R& self = static_cast<const R&>(*this);
+        for (const RecordField<R>& f : R::kFields) {
+            if (f.address(self) == field) return f.name;
+        }
+        LogFieldNotInTable();
+        return {};
+    }
 
     template <class V>
     void SetValue(V& field, const V& value, std::string_view name) {
@@ -180,6 +259,28 @@ protected:
     }
 
 private:
+    template <class V>
+    static void LoadDictField(const FieldDictionary& dict, std::string_view name, V& field) {
+        if constexpr (detail::IsRecordRef<V>::value)
+            ReadReference(dict, name, field);
+        else if constexpr (detail::IsRecordList<V>::value)
+            ReadRecordList(dict, name, field);
+        else if constexpr (std::is_same_v<V, engine::Color>)
+            field = dict.GetColor(name);
+        else
+            dict.TryGet(name, field);
+    }
+    template <class V>
+    static void LoadSavedField(const std::string& dataKey, std::string_view name, V& field) {
+        if constexpr (detail::IsRecordRef<V>::value)
+            LoadSavedReference(dataKey, name, field);
+        else if constexpr (detail::IsRecordList<V>::value)
+            LoadSavedRecordList(dataKey, name, field);
+        else
+            LoadSavedValue(dataKey, name, field);
+    }
+    void LogFieldNotInTable() const;
+
     template <class V>
     static bool SameValue(const V& a, const V& b) {
         if constexpr (std::is_same_v<V, engine::Color>)
