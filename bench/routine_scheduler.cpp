@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/time/Time.h"
@@ -55,7 +56,9 @@ template <engine::Routine (*Make)(long*)>
 void BM_ResumeFrame(benchmark::State& state) {
     engine::Debug::SetConsoleEnabled(false);
     engine::ManualClock clock;
-    engine::Time::Reset(&clock);
+    engine::WorldSettings settings;
+    settings.manualClock = &clock;
+    engine::World world(settings);  // the frame's times are the world's
     engine::RoutineScheduler sched;
     Owner owner;
     long counter = 0;
@@ -76,13 +79,13 @@ void BM_ResumeFrame(benchmark::State& state) {
     for (auto _ : state) frame();
     state.SetItemsProcessed(state.iterations() * state.range(0));
     benchmark::DoNotOptimize(counter);
-    engine::Time::Reset(nullptr);
 }
 
 BENCHMARK(BM_ResumeFrame<EveryFrame>)->Name("NextFrame")->Arg(100)->Arg(10000);
 BENCHMARK(BM_ResumeFrame<Timed>)->Name("WaitForSeconds+WaitUntil")->Arg(100)->Arg(10000);
 
 void BM_StartAndEnd(benchmark::State& state) {
+    engine::World world;
     engine::RoutineScheduler sched;
     Owner owner;
     long counter = 0;

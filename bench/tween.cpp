@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/World.h"
 #include "tween/Tweening.h"
 
 // Every allocation of the program is counted, so the benchmark can show that
@@ -54,6 +55,7 @@ void RunFrames(benchmark::State& state, tween::TweenManager& manager, int tweens
 
 void BM_FloatTweensOutQuad(benchmark::State& state) {
     const int tweens = static_cast<int>(state.range(0));
+    engine::World world;  // the manager registers with it
     tween::TweenManager manager;
     tween::TweenManager::SetCurrent(&manager);
     std::vector<float> values(tweens, 0.0f);
@@ -71,6 +73,7 @@ void BM_FloatTweensOutQuad(benchmark::State& state) {
 BENCHMARK(BM_FloatTweensOutQuad)->Arg(kTweens)->Arg(65536)->Unit(benchmark::kMicrosecond);
 
 void BM_FloatTweensOutQuadWithTargets(benchmark::State& state) {
+    engine::World world;  // the manager registers with it
     tween::TweenManager manager;
     tween::TweenManager::SetCurrent(&manager);
     std::vector<float> values(kTweens, 0.0f);
@@ -94,6 +97,7 @@ BENCHMARK(BM_FloatTweensOutQuadWithTargets)->Unit(benchmark::kMicrosecond);
 // a tween that ends on its own, must not walk every live tween.
 void BM_KillByTargetAmong65536(benchmark::State& state) {
     constexpr int kLive = 65536;
+    engine::World world;  // the manager registers with it
     tween::TweenManager manager;
     tween::TweenManager::SetCurrent(&manager);
     std::vector<float> values(kLive + 1, 0.0f);

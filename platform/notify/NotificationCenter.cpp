@@ -12,21 +12,24 @@
 
 namespace notify {
 
+namespace {
+// What DefaultCenter answers with no world: it refuses every registration,
+// so it never holds anything and a post through it reaches no one.
+NotificationCenter nowhere{nullptr, NotificationCenter::Inert{}};
+}  // namespace
+
 NotificationCenter& NotificationCenter::DefaultCenter() {
     engine::World* world = engine::World::Current();
     if (!world) {
-        // No world, no observers: a centre of none, made afresh for each such
-        // call, so nothing added here is ever posted to.
         engine::ReportNoWorld("NotificationCenter");
-        thread_local std::unique_ptr<NotificationCenter> nowhere;
-        nowhere = std::make_unique<NotificationCenter>(nullptr);
-        return *nowhere;
+        return nowhere;
     }
     if (NotificationCenter* center = world->GetService<NotificationCenter>()) return *center;
     return world->AddService(std::make_unique<NotificationCenter>(&world->types()));
 }
 
 void NotificationCenter::AddObserver(const engine::Component* observer, std::string_view name) {
+    if (inert_) return;
     if (!observer) {
         engine::Debug::LogError("AddObserver: no observer for \"" + std::string(name) + "\".");
         return;
@@ -59,6 +62,7 @@ void NotificationCenter::RemoveObserver(const engine::Component* observer, std::
 NotificationCenter::HandlerId NotificationCenter::AddHandler(
     const engine::Component* owner, std::string_view name,
     std::function<void(Notification&)> handler) {
+    if (inert_) return 0;
     if (!owner || !handler) {
         engine::Debug::LogError("AddHandler: no owner or handler for \"" + std::string(name) + "\".");
         return 0;

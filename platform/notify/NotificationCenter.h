@@ -30,11 +30,15 @@ public:
     // Calls methods through `types`; a centre without a registry delivers
     // nothing.
     explicit NotificationCenter(const engine::TypeRegistry* types) : types_(types) {}
+    // A centre that refuses every registration, so it never holds state.
+    struct Inert {};
+    NotificationCenter(const engine::TypeRegistry* types, Inert) : types_(types), inert_(true) {}
     NotificationCenter(const NotificationCenter&) = delete;
     NotificationCenter& operator=(const NotificationCenter&) = delete;
 
-    // The current world's centre, made on first use. Without a world, an
-    // inert centre that logs each post and delivers nothing.
+    // The current world's centre, made on first use. Without a world (a
+    // logged error), an inert centre: it keeps no registration and
+    // delivers nothing.
     static NotificationCenter& DefaultCenter();
 
     // A second registration of the same observer for the same name is
@@ -90,6 +94,7 @@ private:
     // handlers add names (the map's nodes do not move).
     std::unordered_map<std::string, List, NameHash, std::equal_to<>> lists_;
     HandlerId nextHandlerId_ = 0;
+    bool inert_ = false;
 };
 
 }  // namespace notify

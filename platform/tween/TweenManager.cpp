@@ -17,22 +17,37 @@ using detail::Hot;
 using detail::Kind;
 using detail::Phase;
 
-TweenManager* g_current = nullptr;
-uint32_t g_nextSerial = 1;
-// Managers alive now, so that a handle can tell whether its manager is gone.
-std::vector<TweenManager*>& Live() {
-    static std::vector<TweenManager*> live;
-    return live;
-}
-
 float NonNegative(float seconds) {
     return seconds > 0 ? seconds : 0.0f;
 }
 
 }  // namespace
 
-TweenManager::TweenManager() : serial_(g_nextSerial++) {
-    Live().push_back(this);
+// The current world's managers: the one chosen with SetCurrent, and every
+// live one by serial, so a handle can tell whether its manager is gone. A
+// manager outliving its world is told so and stops reaching the registry.
+class TweenManagerRegistry {
+public:
+    ~TweenManagerRegistry() {
+        for (TweenManager* m : live) m->registry_ = nullptr;
+    }
+    void Remove(TweenManager* manager) {
+        live.erase(std::remove(live.begin(), live.end(), manager), live.end());
+        if (chosen == manager) chosen = nullptr;
+    }
+    TweenManager* chosen = nullptr;
+    std::vector<TweenManager*> live;
+    uint32_t nextSerial = 1;
+};
+
+TweenManager::TweenManager() {
+    // A manager made with no world still runs its tweens; its handles just
+    // never resolve.
+    registry_ = engine::CurrentService<TweenManagerRegistry>("Tween");
+    if (registry_) {
+        serial_ = registry_->nextSerial++;
+        registry_->live.push_back(this);
+    }
     SetRandomSource(nullptr);
 }
 
@@ -45,25 +60,30 @@ void TweenManager::SetRandomSource(RandomSource random) {
 }
 
 TweenManager::~TweenManager() {
-    auto& live = Live();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
-    if (g_current == this) g_current = nullptr;
+    if (registry_) registry_->Remove(this);
 }
 
 TweenManager* TweenManager::Current() {
-    if (g_current) return g_current;
-    if (engine::World* world = engine::World::Current())
-        return &TweenWorldBinding::Install(*world).manager();
-    engine::ReportNoWorld("Tween");
-    return nullptr;
+    engine::World* world = engine::World::Current();
+    if (!world) {
+        engine::ReportNoWorld("Tween");
+        return nullptr;
+    }
+    if (auto* registry = world->GetService<TweenManagerRegistry>(); registry && registry->chosen)
+        return registry->chosen;
+    return &TweenWorldBinding::Install(*world).manager();
 }
 
 void TweenManager::SetCurrent(TweenManager* manager) {
-    g_current = manager;
+    if (auto* registry = engine::CurrentService<TweenManagerRegistry>("Tween"))
+        registry->chosen = manager;
 }
 
 TweenManager* TweenManager::FromSerial(uint32_t serial) {
-    for (TweenManager* m : Live())
+    engine::World* world = engine::World::Current();
+    auto* registry = world ? world->GetService<TweenManagerRegistry>() : nullptr;
+    if (!registry || serial == 0) return nullptr;
+    for (TweenManager* m : registry->live)
         if (m->serial_ == serial) return m;
     return nullptr;
 }

@@ -21,6 +21,8 @@
 
 namespace tween {
 
+class TweenManagerRegistry;
+
 class TweenManager {
 public:
     TweenManager();
@@ -28,12 +30,14 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The manager the free functions of the library use: the one set with
-    // SetCurrent, else the current world's (its tween binding, started on
-    // first use). Null, with a logged error, when there is neither.
+    // The manager the free functions of the library use: the one the
+    // current world was given with SetCurrent, else the world's own (its
+    // tween binding, started on first use). Null, with a logged error, when
+    // no world is current.
     static TweenManager* Current();
-    // Does not take ownership; a manager that is destroyed while current
-    // stops being current.
+    // For the current world; does not take ownership. A manager that is
+    // destroyed while current stops being current; null restores the
+    // world's own.
     static void SetCurrent(TweenManager* manager);
 
     // Moves every tween by its time base: scaled tweens by scaledDt, tweens
@@ -101,7 +105,8 @@ public:
     void SetRandomSource(RandomSource random);
     const RandomSource& GetRandomSource() const { return random_; }
 
-    // Resolution of a handle's key; null when the manager is gone.
+    // Resolution of a handle's key among the current world's managers; null
+    // when the manager is gone or belongs to another world.
     static TweenManager* FromSerial(uint32_t serial);
     uint32_t Serial() const { return serial_; }
 
@@ -109,6 +114,7 @@ private:
     friend class Tween;
     friend class detail::TweenPlayer;
     friend class detail::SequencePlayer;
+    friend class TweenManagerRegistry;
 
     enum class EndHow { Quiet, Killed };
 
@@ -161,7 +167,9 @@ private:
     uint64_t nextSerial_ = 1;
     std::function<bool(engine::Handle)> keepAcrossLoads_;
     RandomSource random_;
-    uint32_t serial_;
+    // Serials count per world from 1; 0 is a manager made with no world.
+    uint32_t serial_ = 0;
+    TweenManagerRegistry* registry_ = nullptr;
     int busy_ = 0;
     bool updating_ = false;
 };

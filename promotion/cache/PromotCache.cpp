@@ -1,6 +1,8 @@
 #include "promotion/cache/PromotCache.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,37 +127,36 @@ std::string PromotCache::SaveFileToCachesDir(const std::string& fileName, std::s
     }
     std::error_code ec;
     if (!overrideFile && fs::is_regular_file(path, ec)) return path;
-    std::string temp;
-    {
-        std::lock_guard lock(writingLock);
-        temp = path + kTempMarker + std::to_string(::getpid()) + "-" + std::to_string(++nextTemp);
-        writing.insert(temp);
-    }
-    auto release = [&] {
-        std::lock_guard lock(writingLock);
-        writing.erase(temp);
-    };
-    bool ok = false;
+    // A unique temporary name, held under an exclusive lock while it is
+    // written, so a trim (of this process or another) can tell a file in
+    // progress from one its writer left behind.
+    std::string temp = path + kTempMarker + std::to_string(::getpid()) + "-XXXXXX";
+    int fd = ::mkstemp(temp.data());
     std::string error;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-        out.close();
-        ok = static_cast<bool>(out);
-        if (!ok) error = std::strerror(errno);
+    // Other games of the maker read the shared folder.
+    bool ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 && ::fchmod(fd, 0644) == 0;
+    if (!ok) error = std::strerror(errno);
+    for (size_t done = 0; ok && done < data.size();) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            error = std::strerror(errno);
+        } else {
+            done += static_cast<size_t>(n);
+        }
     }
     if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
         ok = false;
         error = std::strerror(errno);
     }
+    if (!ok && fd >= 0) ::unlink(temp.c_str());
+    if (fd >= 0) ::close(fd);
     if (!ok) {
-        fs::remove(temp, ec);
-        release();
         PromotDebug::LogError("SaveFileToCachesDir WriteAllBytes :" + path + "-> bytes:" + std::to_string(data.size()) +
                               " ExceptionType IOException --> Error:" + error);
         return {};
     }
-    release();
     return path;
 }
 
@@ -187,9 +188,12 @@ bool PromotCache::IsStaleTemp(const fs::path& path) {
     const std::string name = path.filename().string();
     size_t at = name.rfind(kTempMarker);
     if (at == std::string::npos) return false;
-    {
-        std::lock_guard lock(writingLock);
-        if (writing.count(path.string())) return false;
+    // Its writer holds the lock until the file is renamed into place.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        const bool busy = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        ::close(fd);
+        if (busy) return false;
     }
     // Temporary names carry their writer's process id; another live game
     // may be writing into a shared folder.

@@ -3,13 +3,12 @@
 // by the item's cache name, shared by the maker's games where the platform
 // allows. Files are written to a temporary name and renamed into place, so
 // a reader never sees half a file; the trim keeps the newest files of each
-// kind and sweeps temporary files their writers left behind. Names that are
+// kind and sweeps temporary files their writers left behind (a writer holds
+// a lock on its temporary file, so one in progress is never swept). Names that are
 // not plain file names are never joined to the folder.
 
 #include <cstdint>
 #include <filesystem>
-#include <mutex>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,9 +54,6 @@ private:
     static inline std::string _CachesDir;
     static inline std::string _SelfCacheDir;
     static inline std::string commonCandidate;
-    static inline std::mutex writingLock;
-    static inline std::set<std::string> writing;
-    static inline uint64_t nextTemp = 0;
 };
 
 }  // namespace PromotSystem

@@ -40,7 +40,6 @@ TestWorld::TestWorld(TestWorldSettings settings) : dataDir_(MakeDataDir()) {
 TestWorld::~TestWorld() {
     // The log hears the world's teardown; its sink list goes with the world.
     world_.reset();
-    engine::Time::Reset(nullptr);
     engine::Debug::SetConsoleEnabled(consoleWas_);
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);

@@ -1,7 +1,6 @@
 #include "ui/tween/UiAnimation.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -10,10 +9,8 @@
 #include "ui/util/ExtensityMethodLibrary/ExtensityMethod.h"
 
 UiAnimation::delegateMovieEvent UiAnimation::delegateMovieEvent::Make(std::function<void()> fn) {
-    static std::atomic<uint64_t> next{1};
     delegateMovieEvent e;
-    e.id_ = next++;
-    e.fn_ = std::move(fn);
+    e.fn_ = std::make_shared<const std::function<void()>>(std::move(fn));
     return e;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,15 +25,15 @@ public:
     public:
         static delegateMovieEvent Make(std::function<void()> fn);
         void operator()() const {
-            if (fn_) fn_();
+            if (fn_ && *fn_) (*fn_)();
         }
         friend bool operator==(const delegateMovieEvent& a, const delegateMovieEvent& b) {
-            return a.id_ == b.id_;
+            return a.fn_ == b.fn_;
         }
 
     private:
-        uint64_t id_ = 0;
-        std::function<void()> fn_;
+        // Shared by the copies, so its address is the callback's identity.
+        std::shared_ptr<const std::function<void()>> fn_;
     };
 
     // Frame-stepped waits on real time, for routines.

@@ -7,6 +7,7 @@
 #include "engine/core/WorldStatics.h"
 #include "engine/log/Debug.h"
 #include "engine/log/LogSinks.h"
+#include "engine/random/Random.h"
 
 namespace engine {
 
@@ -26,9 +27,12 @@ World::World(WorldSettings settings) : settings_(std::move(settings)) {
         ownClock_ = std::make_unique<RealClock>();
         clock = ownClock_.get();
     }
-    Time::Reset(clock);
     previous_ = currentWorld;
     currentWorld = this;
+    Time::Bind(&time_);
+    Time::Reset(clock);
+    random_.Seed(settings_.randomSeed ? settings_.randomSeed : Random::SystemSeed());
+    Random::Bind(&random_);
     // The log's sinks are the first service, so they outlive every other.
     AddService(std::make_unique<LogSinks>());
     logrouting::SetSinkSource([]() -> LogSinks* {
@@ -69,7 +73,11 @@ World::~World() {
     }
     // Worlds normally end in reverse order of making; one that ends out of
     // turn must not hand "current" back to a world that is already gone.
-    if (currentWorld == this) currentWorld = previous_;
+    if (currentWorld == this) {
+        currentWorld = previous_;
+        Time::Bind(previous_ ? &previous_->time_ : nullptr);
+        Random::Bind(previous_ ? &previous_->random_ : nullptr);
+    }
 }
 
 // --- frame ---------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "engine/core/ObjectIndex.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/random/Xorshift128.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -196,6 +197,9 @@ private:
 
     WorldSettings settings_;
     std::unique_ptr<RealClock> ownClock_;
+    // Bound to Time and Random while this world is current.
+    TimeState time_;
+    Xorshift128 random_;
     World* previous_ = nullptr;
     TypeRegistry types_;
     LifeCycle lifeCycle_{*this};

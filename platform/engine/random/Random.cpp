@@ -3,32 +3,39 @@
 #include <cmath>
 #include <random>
 
+#include "engine/log/Debug.h"
+
 namespace engine {
 
-Xorshift128& Random::Generator() {
-    static Xorshift128 generator([] {
-        std::random_device device;
-        return (static_cast<uint64_t>(device()) << 32) ^ device();
-    }());
-    return generator;
+uint64_t Random::SystemSeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+Xorshift128* Random::Generator() {
+    if (!bound_) Debug::LogError("Random used with no current world; the call does nothing");
+    return bound_;
 }
 
 void Random::InitState(int seed) {
-    Generator().Seed(static_cast<uint32_t>(seed));
+    if (Xorshift128* g = Generator()) g->Seed(static_cast<uint32_t>(seed));
 }
 
 Random::State Random::state() {
-    return Generator().state();
+    Xorshift128* g = Generator();
+    return g ? g->state() : State{};
 }
 
 void Random::SetState(const State& s) {
-    Generator().SetState(s);
+    if (Xorshift128* g = Generator()) g->SetState(s);
 }
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
+    Xorshift128* g = Generator();
+    if (!g) return min;
     uint32_t span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - min);
-    return static_cast<int>(static_cast<int64_t>(min) + Generator().NextBelow(span));
+    return static_cast<int>(static_cast<int64_t>(min) + g->NextBelow(span));
 }
 
 float Random::Range(float min, float max) {
@@ -40,10 +47,14 @@ float Random::Range(float min, float max) {
 }
 
 float Random::value() {
-    return Generator().NextUnitClosed();
+    Xorshift128* g = Generator();
+    return g ? g->NextUnitClosed() : 0.0f;
 }
 
+// The shapes below draw until a point fits; with no generator every draw
+// would be the same miss, so they answer their centre (or up) at once.
 Vector2 Random::insideUnitCircle() {
+    if (!Generator()) return Vector2(0, 0);
     // Rejection keeps the distribution uniform over the disc.
     while (true) {
         Vector2 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
@@ -52,6 +63,7 @@ Vector2 Random::insideUnitCircle() {
 }
 
 Vector3 Random::insideUnitSphere() {
+    if (!Generator()) return Vector3(0, 0, 0);
     while (true) {
         Vector3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
         if (p.sqrMagnitude() <= 1.0f) return p;
@@ -59,6 +71,7 @@ Vector3 Random::insideUnitSphere() {
 }
 
 Vector3 Random::onUnitSphere() {
+    if (!Generator()) return Vector3(0, 1, 0);
     while (true) {
         Vector3 p = insideUnitSphere();
         float sq = p.sqrMagnitude();

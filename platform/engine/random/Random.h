@@ -1,8 +1,10 @@
 #pragma once
 // The engine's one shared random generator: whole numbers from half-open
 // ranges, floats from closed ranges, points in and on unit shapes, random
-// rotations and colours. Deterministic for a seed (InitState); seeded from
-// the system at start-up otherwise. Main thread only.
+// rotations and colours. The generator is the current world's (seeded by
+// the world's settings, or from the system when that seed is 0);
+// deterministic for a seed (InitState). With no world a call is a logged
+// error and a neutral answer (the lower bound, the centre). Main thread only.
 
 #include <cstdint>
 
@@ -40,8 +42,14 @@ public:
                           float saturationMax = 1.0f, float valueMin = 0.0f, float valueMax = 1.0f,
                           float alphaMin = 1.0f, float alphaMax = 1.0f);
 
+    // The world binds its own generator as it becomes current and hands the
+    // binding back as it goes; null unbinds.
+    static void Bind(Xorshift128* generator) { bound_ = generator; }
+    static uint64_t SystemSeed();
+
 private:
-    static Xorshift128& Generator();
+    static Xorshift128* Generator();
+    static inline Xorshift128* bound_ = nullptr;
 };
 
 }  // namespace engine

@@ -3,13 +3,23 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
+#include "engine/routine/RoutineWorldBinding.h"
 #include "engine/time/Time.h"
 
 namespace engine {
-namespace {
 
-RoutineScheduler* current = nullptr;
+// The scheduler a world was given with SetCurrent in place of its own. A
+// chosen scheduler that outlives the world is told so.
+struct RoutineSchedulerChoice {
+    ~RoutineSchedulerChoice() {
+        if (chosen) chosen->choice_ = nullptr;
+    }
+    RoutineScheduler* chosen = nullptr;
+};
+
+namespace {
 
 size_t PhaseIndex(detail::RoutinePhase phase) {
     return static_cast<size_t>(phase);
@@ -23,7 +33,7 @@ RoutineScheduler::RoutineScheduler() {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    if (current == this) current = nullptr;
+    if (choice_) choice_->chosen = nullptr;
     closing_ = true;
     {
         Busy busy(*this);
@@ -33,14 +43,23 @@ RoutineScheduler::~RoutineScheduler() {
     }
 }
 
-RoutineScheduler& RoutineScheduler::Current() {
-    if (current) return *current;
-    static RoutineScheduler fallback;
-    return fallback;
+RoutineScheduler* RoutineScheduler::Current() {
+    World* world = World::Current();
+    if (!world) {
+        ReportNoWorld("Routines");
+        return nullptr;
+    }
+    if (auto* choice = world->GetService<RoutineSchedulerChoice>(); choice && choice->chosen)
+        return choice->chosen;
+    return &RoutineWorldBinding::Install(*world).scheduler();
 }
 
 void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) {
-    current = scheduler;
+    auto* choice = CurrentService<RoutineSchedulerChoice>("Routines");
+    if (!choice) return;
+    if (choice->chosen) choice->chosen->choice_ = nullptr;
+    choice->chosen = scheduler;
+    if (scheduler) scheduler->choice_ = choice;
 }
 
 RoutineId RoutineScheduler::Start(Ref<Object> owner, Routine routine) {

@@ -30,6 +30,8 @@ struct RoutineId {
     friend bool operator==(RoutineId, RoutineId) = default;
 };
 
+struct RoutineSchedulerChoice;
+
 namespace detail {
 struct RoutineAccess;
 }
@@ -42,10 +44,12 @@ public:
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-    // The scheduler the world installed with SetCurrent, or a process-wide
-    // fallback while none is installed. The installer must clear it (or
-    // destroy the scheduler, which clears itself) before it goes away.
-    static RoutineScheduler& Current();
+    // The scheduler the current world was given with SetCurrent, else the
+    // world's own (its routine binding, started on first use). Null, with a
+    // logged error, when no world is current. A chosen scheduler that is
+    // destroyed stops being chosen; SetCurrent(nullptr) restores the
+    // world's own.
+    static RoutineScheduler* Current();
     static void SetCurrent(RoutineScheduler* scheduler);
 
     // Runs `routine` at once, up to its first wait, then keeps it until it
@@ -104,6 +108,7 @@ private:
     };
 
     friend struct detail::RoutineAccess;
+    friend struct RoutineSchedulerChoice;
 
     void Suspend(uint32_t slot, const detail::Wait& wait, std::coroutine_handle<> frame);
     void Finish(uint32_t slot);
@@ -131,6 +136,7 @@ private:
     int depth_ = 0;
     bool inPass_ = false;
     bool closing_ = false;
+    RoutineSchedulerChoice* choice_ = nullptr;  // where this one is chosen, if anywhere
 };
 
 namespace detail {

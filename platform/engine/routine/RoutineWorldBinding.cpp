@@ -20,13 +20,11 @@ RoutineWorldBinding::RoutineWorldBinding(World& world) : world_(world) {
         world_.AddBehaviourStoppedListener([scheduler](Behaviour& behaviour, StopReason) {
             scheduler->OwnerStopped(behaviour.GetHandle());
         });
-    RoutineScheduler::SetCurrent(&scheduler_);
 }
 
 RoutineWorldBinding::~RoutineWorldBinding() {
     for (World::HookId hook : hooks_) world_.RemoveFrameHook(hook);
     world_.RemoveBehaviourStoppedListener(stopListener_);
-    // The scheduler uninstalls itself as Current when it goes.
 }
 
 RoutineWorldBinding& RoutineWorldBinding::Install(World& world) {
@@ -43,7 +41,8 @@ RoutineId RoutineWorldBinding::StartCoroutine(Behaviour& owner, Routine routine)
     // The owner's own world runs it, whichever world was made last.
     if (go && go->world())
         return Install(*go->world()).scheduler().Start(&owner, std::move(routine));
-    return RoutineScheduler::Current().Start(&owner, std::move(routine));
+    RoutineScheduler* scheduler = RoutineScheduler::Current();
+    return scheduler ? scheduler->Start(&owner, std::move(routine)) : RoutineId{};
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // Plugs a RoutineScheduler into a World. It resumes the scheduler's routines
 // in the world's frame phases, ends a behaviour's routines when its object
-// stops being active or the behaviour is destroyed, and installs the
-// scheduler as RoutineScheduler::Current() for the behaviours.
+// stops being active or the behaviour is destroyed; its scheduler is
+// RoutineScheduler::Current() unless the world was given another.
 
 #include <cstdint>
 

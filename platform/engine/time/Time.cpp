@@ -2,46 +2,77 @@
 
 #include <algorithm>
 
+#include "engine/log/Debug.h"
+
 namespace engine {
 
-Time::State Time::state_;
+namespace {
+const TimeState kDefaults{};
+
+void ReportUnbound() {
+    Debug::LogError("Time used with no current world; the call does nothing");
+}
+}  // namespace
+
+const TimeState& Time::Unbound() {
+    ReportUnbound();
+    return kDefaults;
+}
+
+TimeState* Time::Write() {
+    if (!bound_) ReportUnbound();
+    return bound_;
+}
 
 float Time::realtimeSinceStartup() {
-    return state_.clock ? static_cast<float>(state_.clock->Now()) : 0.0f;
+    const TimeState& state = Read();
+    return state.clock ? static_cast<float>(state.clock->Now()) : 0.0f;
 }
 
 void Time::SetFixedDeltaTime(float seconds) {
-    if (seconds > 0) state_.fixedDeltaTime = seconds;
+    if (TimeState* state = Write(); state && seconds > 0) state->fixedDeltaTime = seconds;
 }
 
-void Time::SetTimeScale(float scale) { state_.timeScale = std::max(0.0f, scale); }
+void Time::SetTimeScale(float scale) {
+    if (TimeState* state = Write()) state->timeScale = std::max(0.0f, scale);
+}
 
 void Time::Reset(const Clock* clock) {
-    state_ = State{};
-    state_.clock = clock;
-    state_.lastReal = clock ? clock->Now() : 0;
+    TimeState* state = Write();
+    if (!state) return;
+    *state = TimeState{};
+    state->clock = clock;
+    state->lastReal = clock ? clock->Now() : 0;
+}
+
+void Time::EndFixedSteps() {
+    if (TimeState* state = Write()) state->inFixedStep = false;
 }
 
 void Time::BeginFrame() {
-    double now = state_.clock ? state_.clock->Now() : state_.lastReal;
-    float real = static_cast<float>(std::max(0.0, now - state_.lastReal));
-    state_.lastReal = now;
-    real = std::min(real, state_.maximumDeltaTime);
-    state_.unscaledDeltaTime = real;
-    state_.deltaTime = real * state_.timeScale;
-    state_.unscaledTime += real;
-    state_.time += state_.deltaTime;
-    ++state_.frameCount;
+    TimeState* s = Write();
+    if (!s) return;
+    double now = s->clock ? s->clock->Now() : s->lastReal;
+    float real = static_cast<float>(std::max(0.0, now - s->lastReal));
+    s->lastReal = now;
+    real = std::min(real, s->maximumDeltaTime);
+    s->unscaledDeltaTime = real;
+    s->deltaTime = real * s->timeScale;
+    s->unscaledTime += real;
+    s->time += s->deltaTime;
+    ++s->frameCount;
 }
 
 bool Time::TakeFixedStep() {
+    TimeState* s = Write();
+    if (!s) return false;
     // Fixed steps follow scaled time: at time scale 0 no step runs.
-    if (state_.fixedTime + state_.fixedDeltaTime <= state_.time + 1e-9) {
-        state_.fixedTime += state_.fixedDeltaTime;
-        state_.inFixedStep = true;
+    if (s->fixedTime + s->fixedDeltaTime <= s->time + 1e-9) {
+        s->fixedTime += s->fixedDeltaTime;
+        s->inFixedStep = true;
         return true;
     }
-    state_.inFixedStep = false;
+    s->inFixedStep = false;
     return false;
 }
 

@@ -58,7 +58,6 @@ void Collect(RectTransform* rt, bool isRoot, std::vector<Node>& out) {
 }  // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
-    if (rebuilding_ > 0) return;
     UiSystem* ui = UiSystem::Get();
     if (!ui || ui->isRebuildingLayout() || !rect || !rect->gameObject()) return;
     RectTransform* root = rect;
@@ -88,10 +87,6 @@ bool LayoutRebuilder::IsRebuilding() {
 }
 
 void LayoutRebuilder::Rebuild(RectTransform* root) {
-    struct Guard {
-        Guard() { ++rebuilding_; }
-        ~Guard() { --rebuilding_; }
-    } guard;
     std::vector<Node> nodes;
     Collect(root, true, nodes);
     for (auto it = nodes.rbegin(); it != nodes.rend(); ++it) {

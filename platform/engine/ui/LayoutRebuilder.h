@@ -23,10 +23,8 @@ public:
 
 private:
     friend class UiSystem;
-    // Rebuilds in progress; read before anything else so the many size
-    // changes a rebuild makes cost nothing here.
-    static inline int rebuilding_ = 0;
-    // The pass proper, shared by the frame pass and the forced rebuild.
+    // The pass proper, run by the world's UiSystem (which counts rebuilds in
+    // progress), shared by the frame pass and the forced rebuild.
     static void Rebuild(RectTransform* root);
 };
 

@@ -17,9 +17,15 @@
 #include "engine/device/Screen.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/random/Random.h"
+#include "engine/routine/MonoBehaviour.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/time/Time.h"
 #include "game/menus/SoundSetting.h"
 #include "game/shell/GameRuntime.h"
 #include "gamedata/GameDataStore.h"
+#include "notify/NotificationCenter.h"
+#include "tween/Tweening.h"
 #include "support/WorldFixture.h"
 #include "ui/time/TimeManager.h"
 #include "ui/tween/FadeEffect.h"
@@ -30,6 +36,10 @@ using engine::Application;
 using engine::PlayerPrefs;
 using engine::Resources;
 using engine::Screen;
+
+engine::Routine Forever() {
+    while (true) co_await engine::NextFrame{};
+}
 
 // A world set up like the game's, its assets root holding one text asset.
 struct GameWorld {
@@ -46,6 +56,8 @@ struct GameWorld {
 
 TEST(TwoWorlds, TheSecondSeesNothingOfTheFirst) {
     std::filesystem::path firstData;
+    float tweened = 0;
+    tween::Tween firstTween;
     {
         GameWorld first("first");
         firstData = first.test.dataDir();
@@ -65,7 +77,15 @@ TEST(TwoWorlds, TheSecondSeesNothingOfTheFirst) {
         SoundSetting::AdditionSoundAudio(source, false);
         SoundSetting::AdditionMusicAudio(source);
         ASSERT_EQ(SoundSetting::additionSoundList().size(), 1u);
-        first.test.Step();
+        // Clocks, random numbers, tweens, routines, observers
+        engine::Random::InitState(99);
+        firstTween = tween::To([&] { return tweened; }, [&](float v) { tweened = v; }, 1.0f, 10.0f);
+        auto* runner = engine::GameObject::Create("Runner")->AddComponent<engine::MonoBehaviour>();
+        ASSERT_TRUE(runner->StartCoroutine(Forever()));
+        notify::NotificationCenter::DefaultCenter().AddObserver(runner, "FirstOnly");
+        first.test.Step(0.5f, 3);
+        ASSERT_TRUE(firstTween.IsActive());
+        ASSERT_EQ(engine::RoutineScheduler::Current()->RunningCount(), 1u);
     }
 
     GameWorld second("second");
@@ -89,6 +109,16 @@ TEST(TwoWorlds, TheSecondSeesNothingOfTheFirst) {
     EXPECT_EQ(TimeManager::UnSafeInstance(), nullptr);
     EXPECT_FLOAT_EQ(TimeManager::scale(), 1.0f);
     EXPECT_TRUE(FadeEffect::LastSceneName.empty());
+    // Clocks, random numbers, tweens, routines, observers
+    EXPECT_EQ(engine::Time::frameCount(), 0);
+    EXPECT_FLOAT_EQ(engine::Time::time(), 0.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(engine::Random::state(), engine::Xorshift128(12345).state());
+    EXPECT_FALSE(firstTween.IsActive());
+    ASSERT_NE(tween::TweenManager::Current(), nullptr);
+    EXPECT_EQ(tween::TweenManager::Current()->ActiveCount(), 0);
+    EXPECT_EQ(engine::RoutineScheduler::Current()->RunningCount(), 0u);
+    EXPECT_EQ(notify::NotificationCenter::DefaultCenter().ObserverCount("FirstOnly"), 0);
     // Sound-setting lists
     EXPECT_TRUE(SoundSetting::additionSoundList().empty());
     EXPECT_TRUE(SoundSetting::additionMusicList().empty());
@@ -106,8 +136,17 @@ TEST(TwoWorlds, ACallWithNoWorldIsAnErrorAndANeutralAnswer) {
     EXPECT_EQ(Screen::width(), 1280);
     EXPECT_FALSE(Resources::LoadText("probe").has_value());
     EXPECT_FALSE(gamedata::GameDataStore::IsLoaded());
+    engine::Time::SetTimeScale(0.5f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(engine::Random::Range(3, 9), 3);
+    EXPECT_EQ(engine::Random::insideUnitSphere(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(tween::TweenManager::Current(), nullptr);
+    EXPECT_EQ(engine::RoutineScheduler::Current(), nullptr);
+    notify::NotificationCenter::DefaultCenter().PostNotification(nullptr, "Nobody");
+    EXPECT_EQ(notify::NotificationCenter::DefaultCenter().ObserverCount("Nobody"), 0);
     std::string err = ::testing::internal::GetCapturedStderr();
-    for (const char* facility : {"PlayerPrefs", "Screen", "Resources", "GameDataStore"}) {
+    for (const char* facility : {"PlayerPrefs", "Screen", "Resources", "GameDataStore", "Time",
+                                 "Random", "Tween", "Routines", "NotificationCenter"}) {
         EXPECT_NE(err.find(std::string("[error] ") + facility +
                            " used with no current world; the call does nothing"),
                   std::string::npos)

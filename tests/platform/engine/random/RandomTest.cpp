@@ -5,8 +5,13 @@
 #include <set>
 #include <vector>
 
+#include "support/WorldFixture.h"
+
 namespace engine {
 namespace {
+
+// The generator is the world's.
+class RandomTest : public testing_support::WorldFixture {};
 
 std::vector<int> Draws(int seed, int count) {
     Random::InitState(seed);
@@ -15,7 +20,7 @@ std::vector<int> Draws(int seed, int count) {
     return out;
 }
 
-TEST(Random, SameSeedSameSequence) {
+TEST_F(RandomTest, SameSeedSameSequence) {
     EXPECT_EQ(Draws(42, 50), Draws(42, 50));
     EXPECT_NE(Draws(42, 50), Draws(43, 50));
     // Pinned so a change of algorithm (or of library) shows up here.
@@ -33,7 +38,7 @@ TEST(Random, SameSeedSameSequence) {
     EXPECT_EQ(Random::value(), a);
 }
 
-TEST(Random, RangesStayInBounds) {
+TEST_F(RandomTest, RangesStayInBounds) {
     Random::InitState(1);
     struct IntCase {
         int min, max;
@@ -67,7 +72,7 @@ TEST(Random, RangesStayInBounds) {
     EXPECT_EQ(Random::Range(2.0f, 2.0f), 2.0f);
 }
 
-TEST(Random, ShapesRotationsAndColours) {
+TEST_F(RandomTest, ShapesRotationsAndColours) {
     Random::InitState(99);
     float sumX = 0;
     for (int i = 0; i < 1000; ++i) {

@@ -288,15 +288,15 @@ TEST_F(RoutineSchedulerTest, StartIsRefusedForAnEmptyRoutineOrAMissingOwner) {
 TEST_F(RoutineSchedulerTest, DestroyingTheSchedulerEndsItsRoutinesAndUninstallsIt) {
     bool destroyed = false;
     int resumed = 0;
-    engine::RoutineScheduler* fallback = &engine::RoutineScheduler::Current();
+    engine::RoutineScheduler* fallback = engine::RoutineScheduler::Current();
     {
         engine::RoutineScheduler local;
         engine::RoutineScheduler::SetCurrent(&local);
-        EXPECT_EQ(&engine::RoutineScheduler::Current(), &local);
+        EXPECT_EQ(engine::RoutineScheduler::Current(), &local);
         local.Start(owner.get(), GuardedChain(&destroyed, &destroyed, &resumed));
     }
     EXPECT_TRUE(destroyed);
-    EXPECT_EQ(&engine::RoutineScheduler::Current(), fallback);
+    EXPECT_EQ(engine::RoutineScheduler::Current(), fallback);
 }
 
 }  // namespace

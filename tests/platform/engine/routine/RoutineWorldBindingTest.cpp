@@ -67,7 +67,7 @@ protected:
 
 TEST_F(RoutineWorldBindingTest, RoutinePhasesSitBetweenTheFrameHooks) {
     EXPECT_EQ(&engine::RoutineWorldBinding::Install(world()), binding);
-    EXPECT_EQ(&engine::RoutineScheduler::Current(), &binding->scheduler());
+    EXPECT_EQ(engine::RoutineScheduler::Current(), &binding->scheduler());
     Step(0.02f);  // one fixed step per frame at the default step
     auto id = engine::RoutineWorldBinding::StartCoroutine(*blinker, blinker->Blink());
     events.clear();
