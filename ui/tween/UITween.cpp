@@ -9,12 +9,6 @@
 #include "tween/UiShortcuts.h"
 #include "ui/tween/TweenMessages.h"
 
-namespace {
-constexpr int kStart = 0;
-constexpr int kTarget = 1;
-constexpr int kHide = 2;
-}  // namespace
-
 void UITween::Awake() {
     isTweening = false;
     GetRectTrandform();
@@ -98,28 +92,8 @@ void UITween::KillKindTweens() {
 }
 
 tween::Tween UITween::MakeTween(int which, float duration) {
-    const bool toTarget = which == kTarget;
-    switch (tweenType) {
-        case UITweenType::uiPosition: {
-            engine::Vector3 end = toTarget ? showTargetPosition : hidePosition;
-            return isTransfromPosition ? tween::LocalMove(transform(), end, duration)
-                                       : tween::AnchorPos3D(GetRectTrandform(), end, duration);
-        }
-        case UITweenType::uiScale:
-            return tween::Scale(transform(), toTarget ? showTargetScale : hideScale, duration);
-        case UITweenType::uiRotate:
-            return tween::LocalRotate(transform(), toTarget ? showTargetAngle : hideAngle, duration,
-                                      tween::RotateMode::Fast);
-        case UITweenType::uiRectTransfrom:
-            return tween::SizeDelta(GetRectTrandform(), toTarget ? showTargetSize : hideSize,
-                                    duration);
-        case UITweenType::uiColor: {
-            const engine::Color end = toTarget ? showTargetColor : hideColor;
-            return isSprite ? tween::ColorTo(GetSpriteRender(), end, duration)
-                            : tween::ColorTo(GetImage(), end, duration);
-        }
-    }
-    return tween::Tween();
+    return MakePoseTween(static_cast<Kind>(tweenType), which, duration,
+                         {transform(), GetRectTrandform(), GetImage(), GetSpriteRender()});
 }
 
 void UITween::Show() {
@@ -312,3 +286,13 @@ bool UITween::GetIsTweening(std::string_view tweenId, Array list, bool ignoreNam
     EachNamed(tweenId, list, ignoreName, [&found](UITween& t) { found = found || t.isTweening; });
     return found;
 }
+
+// The shared tween building goes by the tween type's number.
+static_assert(static_cast<int>(UITween::UITweenType::uiPosition) ==
+                  static_cast<int>(UITweenPose::Kind::Position) &&
+              static_cast<int>(UITween::UITweenType::uiScale) == static_cast<int>(UITweenPose::Kind::Scale) &&
+              static_cast<int>(UITween::UITweenType::uiRotate) ==
+                  static_cast<int>(UITweenPose::Kind::Rotate) &&
+              static_cast<int>(UITween::UITweenType::uiRectTransfrom) ==
+                  static_cast<int>(UITweenPose::Kind::RectSize) &&
+              static_cast<int>(UITween::UITweenType::uiColor) == static_cast<int>(UITweenPose::Kind::Color));

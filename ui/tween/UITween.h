@@ -3,7 +3,8 @@
 // its own object between a show start, a show target and a hide value, and is
 // addressed by `tweenName`, so one call moves every part of a panel that
 // carries the name. Each call by name searches the live components afresh;
-// it shares nothing with the widget stack's tween of the same class name.
+// it shares its settings, poses and tween building (UITweenPose) with the
+// widget stack's tween of the same class name, and nothing else.
 
 #include <span>
 #include <string>
@@ -20,8 +21,9 @@
 #include "engine/ui/RectTransform.h"
 #include "tween/Ease.h"
 #include "tween/Tween.h"
+#include "ui/tween/UITweenPose.h"
 
-class UITween : public engine::MonoBehaviour {
+class UITween : public engine::MonoBehaviour, public UITweenPose {
 public:
     enum class UITweenType {
         uiPosition = 0,
@@ -32,43 +34,6 @@ public:
     };
 
     UITweenType tweenType = UITweenType::uiPosition;
-    std::string tweenName;
-    float showTime = 0.5f;
-    float hideTime = 0.5f;
-    float showDelayTime = 0.0f;
-    float hideDelayTime = 0.0f;
-    tween::Ease showEase = tween::Ease::Linear;
-    bool useShowAnmation = false;
-    bool useHideAnmation = false;
-    engine::AnimationCurve showAnimationCurve;
-    engine::AnimationCurve hideAnimationgCurve;
-    tween::Ease hideEase = tween::Ease::Linear;
-    // True: tweens and delayed calls run on unscaled time.
-    bool ignoreTimeScale = true;
-    int showLoopTime = 1;
-    tween::LoopType showLoopType = tween::LoopType::Restart;
-    int hideLoopTime = 1;
-    tween::LoopType hideLoopType = tween::LoopType::Restart;
-    bool autoPlay = false;
-    bool autoPlayThisID = false;
-    bool isTweening = false;
-    bool isRelated = false;
-    bool isTransfromPosition = false;
-    bool isSprite = false;
-    bool isShow = false;
-    bool isHide = false;
-    bool useTweenOverCall = false;
-    std::string ShowOverNextIDToPlayer;
-    std::string HideOverNextIDToPlayer;
-    float ShowOverNextIDToPlayerDelay = 0.0f;
-    float HideOverNextIDToPlayerDelay = 0.0f;
-    bool showOverIsUseShow = true;
-    bool HideOverIsUseShow = true;
-    engine::Vector3 showStartPosition, showTargetPosition, hidePosition;
-    engine::Vector3 showStartAngle, showTargetAngle, hideAngle;
-    engine::Vector3 showStartScale, showTargetScale, hideScale;
-    engine::Vector2 showStartSize, showTargetSize, hideSize;
-    engine::Color showStartColor{0, 0, 0, 0}, showTargetColor{0, 0, 0, 0}, hideColor{0, 0, 0, 0};
     // Editor reference; nothing reads it.
     engine::Ref<UITween> saveInPlay;
 

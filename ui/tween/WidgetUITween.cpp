@@ -14,9 +14,6 @@
 namespace Velgora::Widget {
 
 namespace {
-constexpr int kStart = 0;
-constexpr int kTarget = 1;
-constexpr int kHide = 2;
 
 // Walks of the registry by name may enable or disable components (a play
 // switches its root object on, a completion may switch it off). Entries of
@@ -223,23 +220,13 @@ tween::Tween UITween::MakeKindTween(int which, float duration) {
         return which == kTarget ? target : hide;
     };
     switch (tweenType) {
-        case UITweenType::uiPosition: {
-            engine::Vector3 end = pick(showTargetPosition, hidePosition);
-            return isTransfromPosition ? tween::LocalMove(transform(), end, duration)
-                                       : tween::AnchorPos3D(GetRectTrandform(), end, duration);
-        }
+        case UITweenType::uiPosition:
         case UITweenType::uiScale:
-            return tween::Scale(transform(), pick(showTargetScale, hideScale), duration);
         case UITweenType::uiRotate:
-            return tween::LocalRotate(transform(), pick(showTargetAngle, hideAngle), duration,
-                                      tween::RotateMode::Fast);
         case UITweenType::uiRectTransfrom:
-            return tween::SizeDelta(GetRectTrandform(), pick(showTargetSize, hideSize), duration);
-        case UITweenType::uiColor: {
-            const engine::Color end = pick(showTargetColor, hideColor);
-            return isSprite ? tween::ColorTo(GetSpriteRender(), end, duration)
-                            : tween::ColorTo(GetImage(), end, duration);
-        }
+        case UITweenType::uiColor:
+            return MakePoseTween(static_cast<Kind>(tweenType), which, duration,
+                                 {transform(), GetRectTrandform(), GetImage(), GetSpriteRender()});
         case UITweenType::CanvasGroupAlpha:
             return tween::Fade(GetCanvasGroup(), pick(showTargetAlpha, hideAlpha), duration);
         case UITweenType::FillAmount:
@@ -470,3 +457,13 @@ bool UITween::GetIsTweening(std::string_view tweenId) {
 }
 
 }  // namespace Velgora::Widget
+
+// The shared tween building goes by the tween type's number.
+static_assert(static_cast<int>(Velgora::Widget::UITween::UITweenType::uiPosition) ==
+                  static_cast<int>(UITweenPose::Kind::Position) &&
+              static_cast<int>(Velgora::Widget::UITween::UITweenType::uiScale) == static_cast<int>(UITweenPose::Kind::Scale) &&
+              static_cast<int>(Velgora::Widget::UITween::UITweenType::uiRotate) ==
+                  static_cast<int>(UITweenPose::Kind::Rotate) &&
+              static_cast<int>(Velgora::Widget::UITween::UITweenType::uiRectTransfrom) ==
+                  static_cast<int>(UITweenPose::Kind::RectSize) &&
+              static_cast<int>(Velgora::Widget::UITween::UITweenType::uiColor) == static_cast<int>(UITweenPose::Kind::Color));

@@ -5,7 +5,8 @@
 // value, found by name through a registry of enabled components. It switches
 // a root object on for every play, raises start and over events, and runs a
 // one-shot completion callback that widgets use to deactivate or destroy
-// themselves. It shares nothing with the global named tween.
+// themselves. It shares its settings, poses and tween building (UITweenPose)
+// with the global named tween, and nothing else.
 
 #include <functional>
 #include <span>
@@ -27,12 +28,13 @@
 #include "engine/ui/RectTransform.h"
 #include "tween/Ease.h"
 #include "tween/Tween.h"
+#include "ui/tween/UITweenPose.h"
 
 struct UiStatics;
 
 namespace Velgora::Widget {
 
-class UITween : public engine::MonoBehaviour {
+class UITween : public engine::MonoBehaviour, public UITweenPose {
 public:
     enum class UITweenType {
         uiPosition = 0,
@@ -47,44 +49,7 @@ public:
     using TweenEvent = engine::Event<>;
 
     UITweenType tweenType = UITweenType::uiPosition;
-    std::string tweenName;
-    float showTime = 0.5f;
-    float hideTime = 0.5f;
-    float showDelayTime = 0.0f;
-    float hideDelayTime = 0.0f;
-    tween::Ease showEase = tween::Ease::Linear;
-    bool useShowAnmation = false;
-    bool useHideAnmation = false;
-    engine::AnimationCurve showAnimationCurve;
-    engine::AnimationCurve hideAnimationgCurve;
-    tween::Ease hideEase = tween::Ease::Linear;
-    // True: tweens, messages and follow-up waits run on unscaled time.
-    bool ignoreTimeScale = true;
-    int showLoopTime = 1;
-    tween::LoopType showLoopType = tween::LoopType::Restart;
-    int hideLoopTime = 1;
-    tween::LoopType hideLoopType = tween::LoopType::Restart;
-    bool autoPlay = false;
-    bool autoPlayThisID = false;
-    bool isTweening = false;
-    bool isRelated = false;
     bool isHideFromTarget = true;
-    bool isTransfromPosition = false;
-    bool isSprite = false;
-    bool isShow = false;
-    bool isHide = false;
-    bool useTweenOverCall = false;
-    std::string ShowOverNextIDToPlayer;
-    std::string HideOverNextIDToPlayer;
-    float ShowOverNextIDToPlayerDelay = 0.0f;
-    float HideOverNextIDToPlayerDelay = 0.0f;
-    bool showOverIsUseShow = true;
-    bool HideOverIsUseShow = true;
-    engine::Vector3 showStartPosition, showTargetPosition, hidePosition;
-    engine::Vector3 showStartAngle, showTargetAngle, hideAngle;
-    engine::Vector3 showStartScale, showTargetScale, hideScale;
-    engine::Vector2 showStartSize, showTargetSize, hideSize;
-    engine::Color showStartColor{0, 0, 0, 0}, showTargetColor{0, 0, 0, 0}, hideColor{0, 0, 0, 0};
     float startAlpha = 0.0f, showTargetAlpha = 0.0f, hideAlpha = 0.0f;
     float startFillAmont = 0.0f, showTargetFillAmont = 0.0f, hideFillAmont = 0.0f;
     engine::Gradient colorGradient;
