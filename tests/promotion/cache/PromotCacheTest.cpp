@@ -2,7 +2,9 @@
 // that are no plain file names, the trim, and temporary files a killed
 // writer leaves behind.
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,6 +129,26 @@ TEST_F(PromotCacheTest, AKilledWriterLeavesNoFileAndItsTempIsSwept) {
     PromotCache::ClaimCachesDirFiles(10, 10);
     EXPECT_FALSE(fs::exists(temp));
     EXPECT_TRUE(fs::exists(live));
+}
+
+TEST_F(PromotCacheTest, ATempOfThisProcessIsSweptOnlyOnceItsWriterLetsGo) {
+    const std::string dir = PromotCache::CachesDir();
+    // Writers hold an exclusive lock on their temporary file until it is
+    // renamed into place, whichever world of the process they belong to.
+    const std::string temp = dir + "4_7.mp4" + PromotCache::kTempMarker + std::to_string(::getpid()) + "-x";
+    int fd = ::open(temp.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    PromotCache::ClaimCachesDirFiles(10, 10);
+    EXPECT_TRUE(fs::exists(temp));
+    ::close(fd);
+    PromotCache::ClaimCachesDirFiles(10, 10);
+    EXPECT_FALSE(fs::exists(temp));
+    // A finished save leaves no temporary file beside it.
+    ASSERT_FALSE(PromotCache::SaveFileToCachesDir("4_6.mp4", Bytes("whole"), true).empty());
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().filename().string().find(PromotCache::kTempMarker), std::string::npos);
+    EXPECT_EQ(Read(dir + "4_6.mp4"), "whole");
 }
 
 }  // namespace
