@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/World.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/data/GDECarData.h"
@@ -36,6 +37,7 @@ std::string LoadAssetText() {
 }
 
 void BM_ParseGameData(benchmark::State& state) {
+    engine::World world;  // the resources are the world's
     const std::string text = LoadAssetText();
     if (text.empty()) {
         state.SkipWithError("gde_data not found");
@@ -50,6 +52,7 @@ void BM_ParseGameData(benchmark::State& state) {
 BENCHMARK(BM_ParseGameData)->Unit(benchmark::kMillisecond);
 
 void BM_TryGetCarWithItems(benchmark::State& state) {
+    engine::World world;  // the preferences, resources and game data are the world's
     engine::Debug::SetConsoleEnabled(false);
     const auto dir =
         std::filesystem::temp_directory_path() / ("bench_gamedata_" + std::to_string(::getpid()));
