@@ -4,6 +4,7 @@
 // the session time-out, and events by name with at most one named 64-bit
 // integer parameter.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,6 +14,26 @@
 namespace analytics {
 
 enum class DependencyStatus { Available, UnavailableOther };
+
+// The client's standard event, parameter and user-property names, by label.
+struct StandardName {
+    const char* label;
+    const char* value;
+};
+inline constexpr std::array<StandardName, 12> kStandardNames{{
+    {"EventLevelUp", "level_up"},
+    {"EventLogin", "login"},
+    {"EventPostScore", "post_score"},
+    {"EventSelectContent", "select_content"},
+    {"EventShare", "share"},
+    {"EventSignUp", "sign_up"},
+    {"ParameterCharacter", "character"},
+    {"ParameterContentType", "content_type"},
+    {"ParameterItemId", "item_id"},
+    {"ParameterLevel", "level"},
+    {"ParameterScore", "score"},
+    {"UserPropertySignUpMethod", "sign_up_method"},
+}};
 
 class AnalyticsClient {
 public:

@@ -132,15 +132,49 @@ void RecordingAnalyticsClient::Queue(const std::string& name, const std::string*
     ++queuedCount_;
 }
 
+namespace {
+
+// A JSON string: quotes, escapes, and invalid UTF-8 replaced rather than
+// thrown on (names come from content and code alike).
+void AppendString(std::string& out, const std::string& text) {
+    bool plain = true;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
+    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
 std::string RecordingAnalyticsClient::FormatLine(const QueuedEvent& e) {
-    nlohmann::ordered_json line;
-    line["time"] = engine::DateTime::FromUnixMilliseconds(e.unixMilliseconds).ToIso8601();
-    line["event"] = e.name;
-    line["params"] = nlohmann::ordered_json::object();
-    if (e.hasParameter) line["params"][e.parameterName] = e.value;
-    if (!e.user.empty()) line["user"] = e.user;
-    // Names come from content and code alike: bad UTF-8 is replaced, not thrown on.
-    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    std::string line;
+    line.reserve(96 + e.name.size() + e.user.size());
+    line += "{\"time\":\"";
+    line += engine::DateTime::FromUnixMilliseconds(e.unixMilliseconds).ToIso8601();
+    line += "\",\"event\":";
+    AppendString(line, e.name);
+    line += ",\"params\":{";
+    if (e.hasParameter) {
+        AppendString(line, e.parameterName);
+        line += ':';
+        line += std::to_string(e.value);
+    }
+    line += '}';
+    if (!e.user.empty()) {
+        line += ",\"user\":";
+        AppendString(line, e.user);
+    }
+    line += '}';
+    return line;
 }
 
 void RecordingAnalyticsClient::Flush() {

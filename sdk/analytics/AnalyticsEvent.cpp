@@ -150,3 +150,8 @@ void AnalyticsEvent::CheckLogEvent(const AnalyticsEvent* item, const std::functi
 void AnalyticsEvent::LogAnalyticsEvent(const std::string& eventCategory) {
     if (sendAnalyticsEvnet) LogEventName(eventCategory);
 }
+
+void AnalyticsEvent::LogSampleAnalytics() {
+    for (const analytics::StandardName& name : analytics::kStandardNames)
+        engine::Debug::LogError(std::string(name.label) + "\xEF\xBC\x9A" + name.value);
+}

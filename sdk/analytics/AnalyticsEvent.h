@@ -103,4 +103,9 @@ public:
     static void CheckLogEvent(bool sendAnalyticsEvnet, const std::function<void()>& analyticsEvent);
     static void CheckLogEvent(const AnalyticsEvent* item, const std::function<void()>& analyticsEvent);
     void LogAnalyticsEvent(const std::string& eventCategory);
+
+    // --- diagnostics ---
+    // One error line per standard name of the analytics client: its label,
+    // a full-width colon and its value.
+    void LogSampleAnalytics();
 };

@@ -8,6 +8,7 @@ void RegisterSdkAnalyticsTypes(engine::TypeRegistry& registry) {
     registry.Register<AnalyticsEvent, engine::MonoBehaviour>("AnalyticsEvent")
         .Field("analyticsKeyWord", &AnalyticsEvent::analyticsKeyWord)
         .Field("sendAnalyticsEvnet", &AnalyticsEvent::sendAnalyticsEvnet)
-        .Method("LogAnalyticsEvent", &AnalyticsEvent::LogAnalyticsEvent);
+        .Method("LogAnalyticsEvent", &AnalyticsEvent::LogAnalyticsEvent)
+        .Method("LogSampleAnalytics", &AnalyticsEvent::LogSampleAnalytics);
     registry.Register<FirebaseSington, engine::MonoBehaviour>("FirebaseSington");
 }

@@ -56,7 +56,7 @@ void FirebaseSington::InitializeFirebase(analytics::AnalyticsClient& client, Che
     state.Say(false, "Enabling data collection.");
     client.SetAnalyticsCollectionEnabled(true);
     state.Say(false, "Set user properties.");
-    client.SetUserProperty("sign_up_method", "Google");
+    client.SetUserProperty(analytics::kStandardNames.back().value, "Google");
     client.SetUserId(userId);
     client.SetSessionTimeoutDuration(30LL * 60 * 1000);
     state.initialized = true;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "sdk/analytics/FirebaseSington.h"
@@ -74,6 +75,15 @@ TEST_F(AnalyticsEventTest, EarlyEventsWaitOutTheHoldEvenAcrossTheSceneClear) {
     AnalyticsEvent::LogEventName("late");
     EXPECT_EQ(SentEvents(), (std::vector<std::string>{"early", "late"}));
     EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(AnalyticsEventTest, SampleNamesGoToTheErrorLog) {
+    auto* events = engine::GameObject::Create("Events")->AddComponent<AnalyticsEvent>();
+    events->LogSampleAnalytics();
+    auto errors = Errors();
+    ASSERT_EQ(errors.size(), analytics::kStandardNames.size());
+    EXPECT_EQ(errors.front(), "EventLevelUp\xEF\xBC\x9Alevel_up");
+    EXPECT_EQ(errors.back(), "UserPropertySignUpMethod\xEF\xBC\x9Asign_up_method");
 }
 
 TEST_F(AnalyticsEventTest, TheBootstrapSetsUpFromItsOwnThreadAndLogsOnTheMainOne) {
