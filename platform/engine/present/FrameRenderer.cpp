@@ -80,17 +80,18 @@ void FrameRenderer::Render(FontCache* fonts, const std::function<void(CanvasPain
             break;
         }
         const std::vector<Renderer*> renderers = system->renderers();
+        const std::vector<ParticleSystem*> particles = system->particleSystems();
         for (Camera* camera : cameras) {
             Texture2D* target = camera->targetTexture.Get();
             if (!target) {
-                rasterizer_.DrawCamera(*camera, renderers, lightDir, lightColor, screen);
+                rasterizer_.DrawCamera(*camera, renderers, lightDir, lightColor, screen, particles);
             } else {
                 // Drawn top-down like the screen, then stored bottom-up.
                 const int w = target->width(), h = target->height();
                 offscreen_.assign(static_cast<size_t>(w) * static_cast<size_t>(h),
                                   PixelTarget::Pack(0, 0, 0, 255));
                 rasterizer_.DrawCamera(*camera, renderers, lightDir, lightColor,
-                                       PixelTarget{offscreen_.data(), w, h, w});
+                                       PixelTarget{offscreen_.data(), w, h, w}, particles);
                 std::vector<Color32> out(offscreen_.size());
                 for (int y = 0; y < h; ++y) {
                     for (int x = 0; x < w; ++x) {

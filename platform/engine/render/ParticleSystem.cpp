@@ -46,7 +46,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior stopBeha
         ps.state_ = State::Stopped;
         ps.emitting_ = false;
         ps.time_ = 0.0f;
-        if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps.ages_.clear();
+        if (stopBehavior == ParticleSystemStopBehavior::StopEmittingAndClear) ps.particles_.clear();
     });
 }
 
@@ -57,12 +57,12 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    ForEach(withChildren, [](ParticleSystem& ps) { ps.ages_.clear(); });
+    ForEach(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
 }
 
 void ParticleSystem::Emit(int count) {
     const int room = std::max(0, main.maxParticles - particleCount());
-    for (int i = 0; i < std::min(count, room); ++i) ages_.push_back(0.0f);
+    for (int i = 0; i < std::min(count, room); ++i) particles_.push_back({0.0f, nextSeed_++});
 }
 
 void ParticleSystem::Simulate(float scaledDt, float unscaledDt) {
@@ -70,11 +70,11 @@ void ParticleSystem::Simulate(float scaledDt, float unscaledDt) {
     float dt = (main.useUnscaledTime ? unscaledDt : scaledDt) * main.simulationSpeed;
     if (!(dt > 0.0f)) return;
     const float lifetime = main.startLifetime;
-    for (float& age : ages_) age += dt;
-    std::erase_if(ages_, [lifetime](float age) { return age >= lifetime; });
+    for (Particle& p : particles_) p.age += dt;
+    std::erase_if(particles_, [lifetime](const Particle& p) { return p.age >= lifetime; });
     if (!emitting_) {
         // A cycle that ended plays on until its particles are gone.
-        if (state_ == State::Playing && ages_.empty() && time_ > 0.0f) state_ = State::Stopped;
+        if (state_ == State::Playing && particles_.empty() && time_ > 0.0f) state_ = State::Stopped;
         return;
     }
     if (delayLeft_ > 0.0f) {
@@ -98,7 +98,19 @@ void ParticleSystem::Simulate(float scaledDt, float unscaledDt) {
         pending_ -= static_cast<float>(whole);
         Emit(whole);
     }
-    if (!emitting_ && ages_.empty()) state_ = State::Stopped;
+    if (!emitting_ && particles_.empty()) state_ = State::Stopped;
+}
+
+Vector3 ParticleSystem::LocalPosition(const Particle& particle) const {
+    // Two well-spread fractions from the seed (a multiplicative hash).
+    const uint32_t h = particle.seed * 2654435761u;
+    const float a = static_cast<float>(h & 0xFFFF) / 65536.0f;
+    const float b = static_cast<float>(h >> 16) / 65536.0f;
+    constexpr float kCone = 25.0f * 3.14159265f / 180.0f;
+    const float tilt = kCone * std::sqrt(b);
+    const float turn = a * 2.0f * 3.14159265f;
+    const Vector3 dir(std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn));
+    return dir * (main.startSpeed * particle.age);
 }
 
 }  // namespace engine

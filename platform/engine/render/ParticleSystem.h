@@ -1,14 +1,17 @@
 #pragma once
 // A particle emitter as a model: it emits at its rate over time while
 // playing, each particle lives its start lifetime, and it reports playing,
-// emitting, paused and stopped the way effect code asks. Nothing is drawn;
-// particles are counted so effects can be checked.
+// emitting, paused and stopped the way effect code asks. Each particle
+// keeps its age and a seed that picks its direction, so the presenter can
+// draw it as a sprite flying out of the emitter.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 
@@ -54,8 +57,19 @@ public:
     bool isEmitting() const { return emitting_; }
     bool isPaused() const { return state_ == State::Paused; }
     // Not playing, not paused, and every particle gone.
-    bool isStopped() const { return state_ != State::Paused && !isPlaying() && ages_.empty(); }
-    int particleCount() const { return static_cast<int>(ages_.size()); }
+    bool isStopped() const { return state_ != State::Paused && !isPlaying() && particles_.empty(); }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+
+    struct Particle {
+        float age = 0.0f;
+        // Picks the particle's direction out of the emitter's cone.
+        uint32_t seed = 0;
+    };
+    // Live particles, oldest first.
+    const std::vector<Particle>& particles() const { return particles_; }
+    // Where a particle is, in the emitter's local space: out along a cone
+    // of 25 degrees around local up at start speed.
+    Vector3 LocalPosition(const Particle& particle) const;
     // Seconds into the current cycle.
     float time() const { return time_; }
 
@@ -77,7 +91,8 @@ private:
     float time_ = 0.0f;
     float delayLeft_ = 0.0f;
     float pending_ = 0.0f;
-    std::vector<float> ages_;
+    std::vector<Particle> particles_;
+    uint32_t nextSeed_ = 0;
 };
 
 }  // namespace engine

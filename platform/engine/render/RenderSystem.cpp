@@ -104,6 +104,14 @@ void RenderSystem::RemoveParticleSystem(ParticleSystem* system) {
     RemoveFrom(particles_, system);
 }
 
+std::vector<ParticleSystem*> RenderSystem::particleSystems() const {
+    std::vector<ParticleSystem*> out;
+    for (const auto& p : particles_) {
+        if (ParticleSystem* system = p.Get()) out.push_back(system);
+    }
+    return out;
+}
+
 std::vector<Camera*> RenderSystem::cameras() const {
     std::vector<Camera*> out;
     for (const auto& c : cameras_) {

@@ -44,6 +44,8 @@ public:
     void AddAnimator(Animator* animator);
     void RemoveAnimator(Animator* animator);
     void AddParticleSystem(ParticleSystem* system);
+    // Live enabled particle systems, in the order they were enabled.
+    std::vector<ParticleSystem*> particleSystems() const;
     void RemoveParticleSystem(ParticleSystem* system);
 
     // The two frame passes; public so tools can run them on demand.

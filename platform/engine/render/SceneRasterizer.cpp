@@ -15,6 +15,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
@@ -37,7 +38,8 @@ bool OnTrigger(const GameObject& go) {
 
 void SceneRasterizer::DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers,
                                  const Vector3& lightDirection, const Color& lightColor,
-                                 PixelTarget target) {
+                                 PixelTarget target,
+                                 const std::vector<ParticleSystem*>& particles) {
     stats_ = {};
     target_ = target;
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;
@@ -97,6 +99,12 @@ void SceneRasterizer::DrawCamera(const Camera& camera, const std::vector<Rendere
         } else if (dynamic_cast<const SpriteRenderer*>(renderer)) {
             DrawSprite(*renderer, model);
         }
+    }
+    for (const ParticleSystem* system : particles) {
+        const GameObject* go = system->gameObject();
+        if (!go || system->particleCount() == 0) continue;
+        if ((camera.cullingMask & (1 << go->layer())) == 0) continue;
+        DrawParticles(*system, view);
     }
     // Transparent surfaces last, far to near, over the opaque depth.
     std::stable_sort(deferred_.begin(), deferred_.end(),
@@ -180,6 +188,28 @@ void SceneRasterizer::DrawSprite(const Renderer& renderer, const Matrix4x4& mode
     Submit(c, surface, Facing::Both);
 }
 
+void SceneRasterizer::DrawParticles(const ParticleSystem& system, const Matrix4x4& view) {
+    ++stats_.renderersDrawn;
+    const Matrix4x4 model = view * system.transform()->localToWorldMatrix();
+    const float half = 0.5f * std::max(system.main.startSize, 0.0f);
+    const float lifetime = std::max(system.main.startLifetime, 1e-6f);
+    Surface surface;
+    surface.blend = true;
+    for (const ParticleSystem::Particle& p : system.particles()) {
+        const Vector3 c = model.MultiplyPoint3x4(system.LocalPosition(p));
+        surface.color = system.main.startColor;
+        surface.color.a *= Mathf::Clamp01(1.0f - p.age / lifetime);
+        if (surface.color.a < 0.01f) continue;
+        // A square in camera space always faces the camera.
+        const Vertex q[4] = {{c + Vector3(-half, -half, 0), {}}, {c + Vector3(-half, half, 0), {}},
+                             {c + Vector3(half, half, 0), {}}, {c + Vector3(half, -half, 0), {}}};
+        const Vertex a[3] = {q[0], q[1], q[2]};
+        const Vertex b[3] = {q[0], q[2], q[3]};
+        Submit(a, surface, Facing::Both);
+        Submit(b, surface, Facing::Both);
+    }
+}
+
 void SceneRasterizer::Submit(const Vertex (&v)[3], const Surface& surface, Facing facing) {
     const Vector3 n = Vector3::Cross(v[1].p - v[0].p, v[2].p - v[0].p);
     float shade = 1.0f;
@@ -251,11 +281,19 @@ void SceneRasterizer::Raster(const Vertex (&tri)[3], const Surface& surface, flo
         V[i] = tri[i].uv.y * w;
     }
     float area = (X[1] - X[0]) * (Y[2] - Y[0]) - (Y[1] - Y[0]) * (X[2] - X[0]);
-    if (std::fabs(area) < 1e-8f) return;
-    const int bx0 = std::max(x0_, static_cast<int>(std::floor(std::min({X[0], X[1], X[2]}))));
-    const int bx1 = std::min(x1_ - 1, static_cast<int>(std::ceil(std::max({X[0], X[1], X[2]}))));
-    const int by0 = std::max(y0_, static_cast<int>(std::floor(std::min({Y[0], Y[1], Y[2]}))));
-    const int by1 = std::min(y1_ - 1, static_cast<int>(std::ceil(std::max({Y[0], Y[1], Y[2]}))));
+    // Not-a-number fails this too, so no such vertex reaches the casts below.
+    if (!(std::fabs(area) >= 1e-8f) || !std::isfinite(area)) return;
+    // Clamped as floats first: a huge coordinate has no int to become.
+    auto column = [this](float v) {
+        return std::clamp(v, static_cast<float>(x0_ - 1), static_cast<float>(x1_ + 1));
+    };
+    auto row = [this](float v) {
+        return std::clamp(v, static_cast<float>(y0_ - 1), static_cast<float>(y1_ + 1));
+    };
+    const int bx0 = std::max(x0_, static_cast<int>(std::floor(column(std::min({X[0], X[1], X[2]})))));
+    const int bx1 = std::min(x1_ - 1, static_cast<int>(std::ceil(column(std::max({X[0], X[1], X[2]})))));
+    const int by0 = std::max(y0_, static_cast<int>(std::floor(row(std::min({Y[0], Y[1], Y[2]})))));
+    const int by1 = std::min(y1_ - 1, static_cast<int>(std::ceil(row(std::max({Y[0], Y[1], Y[2]})))));
     if (bx0 > bx1 || by0 > by1) return;
     ++stats_.trianglesDrawn;
 

@@ -4,8 +4,9 @@
 // depth buffer. Meshes are flat-shaded per triangle by the scene's first
 // directional light and coloured by their material's colour and main
 // texture; transparent surfaces and sprites follow the opaque ones, far to
-// near. Renderers on trigger colliders are not drawn: triggers are marks
-// for the game, not scenery.
+// near. Particles are drawn as square sprites facing the camera, fading
+// out over their lifetime. Renderers on trigger colliders are not drawn:
+// triggers are marks for the game, not scenery.
 
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace engine {
 
 class Camera;
 class Material;
+class ParticleSystem;
 class Renderer;
 class Texture2D;
 struct Matrix4x4;
@@ -31,7 +33,8 @@ public:
 
     // `lightDirection` is the direction the light travels, in world space.
     void DrawCamera(const Camera& camera, const std::vector<Renderer*>& renderers,
-                    const Vector3& lightDirection, const Color& lightColor, PixelTarget target);
+                    const Vector3& lightDirection, const Color& lightColor, PixelTarget target,
+                    const std::vector<ParticleSystem*>& particles = {});
     const Stats& stats() const { return stats_; }
 
 private:
@@ -58,6 +61,7 @@ private:
 
     void DrawMesh(const Renderer& renderer, const Matrix4x4& model);
     void DrawSprite(const Renderer& renderer, const Matrix4x4& model);
+    void DrawParticles(const ParticleSystem& system, const Matrix4x4& view);
     void Submit(const Vertex (&v)[3], const Surface& surface, Facing facing);
     void ClipAndRaster(const Vertex (&tri)[3], const Surface& surface, float shade);
     void Raster(const Vertex (&tri)[3], const Surface& surface, float shade);

@@ -18,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -134,6 +135,41 @@ TEST_F(FrameRendererTest, GeometryCrossingTheNearPlaneIsCutNotLost) {
     EXPECT_GT(At(640, 5).r, 60);
     EXPECT_GT(At(640, 300).r, 60);
     EXPECT_EQ(At(640, 600), (Rgb{0, 0, 0}));
+}
+
+TEST_F(FrameRendererTest, ParticlesShowAsFadingSpritesWhereTheirEmitterSentThem) {
+    engine::Camera* cam = MakeCamera({0, 0, -10}, true, Color(0, 0, 0, 1));
+    auto* emitter = engine::GameObject::Create("Sparks");
+    emitter->transform()->SetPosition({0, -2, 0});
+    auto* ps = emitter->AddComponent<engine::ParticleSystem>();
+    ps->emission.rateOverTime = 0.0f;
+    ps->main.startSpeed = 1.0f;
+    ps->main.startSize = 0.5f;
+    ps->main.startLifetime = 4.0f;
+    ps->Emit(1);
+    for (int i = 0; i < 59; ++i) Step();
+    Render();
+    ASSERT_EQ(ps->particleCount(), 1);
+    const auto& particle = ps->particles().front();
+    const Vector3 at = cam->WorldToScreenPoint(Vector3(0, -2, 0) + ps->LocalPosition(particle));
+    // A quarter of its life gone: three quarters of its colour over black.
+    const int expected = static_cast<int>(255.0f * (1.0f - particle.age / 4.0f) + 0.5f);
+    EXPECT_NEAR(At(at.x, at.y).r, expected, 2);
+    EXPECT_EQ(At(at.x + 40.0f, at.y), (Rgb{0, 0, 0})) << "a sprite of half a unit";
+    // The emitter itself is not drawn, and a particle past its life is gone.
+    const Vector3 origin = cam->WorldToScreenPoint({0, -2, 0});
+    EXPECT_EQ(At(origin.x, origin.y), (Rgb{0, 0, 0}));
+    for (int i = 0; i < 200; ++i) Step();
+    Render();
+    EXPECT_EQ(At(at.x, at.y), (Rgb{0, 0, 0}));
+}
+
+TEST_F(FrameRendererTest, VerticesFarBeyondTheScreenAreCutNotCast) {
+    MakeCamera({0, 0, -10}, true, Color(0, 0, 0, 1));
+    MakeMesh("Box", {0, 0, 0}, {1e30f, 1.0f, 1.0f}, Color(1, 0, 0, 1));
+    Render();
+    EXPECT_GT(At(5, 360).r, 90);
+    EXPECT_GT(At(1275, 360).r, 90);
 }
 
 TEST_F(FrameRendererTest, MaterialTexturesAndTargetTextures) {
