@@ -51,7 +51,8 @@ Vector2 ExitPoint(const Rect& r, Vector2 p, Vector2 d) {
 
 }  // namespace
 
-CanvasPainter::CanvasPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+CanvasPainter::CanvasPainter(SDL_Renderer* renderer, PixelTarget target)
+    : renderer_(renderer), target_(target), clip_{0, 0, target.width, target.height} {}
 
 CanvasPainter::~CanvasPainter() {
     for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
@@ -64,7 +65,7 @@ void CanvasPainter::DrawCanvases(int screenHeight, FontCache* fonts) {
     graphicsDrawn_ = 0;
     ++frameCount_;
     for (Graphic* g : EventSystem::GraphicsInDrawOrder()) DrawGraphic(*g);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(nullptr);
     if (frameCount_ % 120 == 0) Purge();
 }
 
@@ -90,9 +91,9 @@ void CanvasPainter::DrawGraphic(const Graphic& g) {
                    screenHeight_ - static_cast<int>(std::ceil(clip->yMax())),
                    static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
         if (r.w <= 0 || r.h <= 0) return;
-        SDL_RenderSetClipRect(renderer_, &r);
+        SetClip(&r);
     } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        SetClip(nullptr);
     }
     ++graphicsDrawn_;
     if (const auto* image = dynamic_cast<const Image*>(&g)) {
@@ -222,10 +223,86 @@ void CanvasPainter::Quad(const Rect& r, const Rect& uv, const Color& color, SDL_
                              {uv.xMin(), 1.0f - uv.yMax()},
                              {uv.xMax(), 1.0f - uv.yMax()},
                              {uv.xMax(), 1.0f - uv.yMin()}};
+    if (AxisAlignedQuad(p, uv, c, texture)) return;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{p[i], c, t[i]};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+bool CanvasPainter::AxisAlignedQuad(const SDL_FPoint (&p)[4], const Rect& uv, const SDL_Color& c,
+                                    SDL_Texture* texture) {
+    // Corners bottom-left, top-left, top-right, bottom-right, unmirrored:
+    // the renderer fills and copies such rects far faster than triangles.
+    constexpr float kEps = 1e-3f;
+    const bool aligned = std::fabs(p[0].x - p[1].x) < kEps && std::fabs(p[2].x - p[3].x) < kEps &&
+                         std::fabs(p[1].y - p[2].y) < kEps && std::fabs(p[0].y - p[3].y) < kEps &&
+                         p[3].x > p[0].x && p[0].y > p[1].y;
+    if (!aligned) return false;
+    const SDL_FRect dst{p[0].x, p[1].y, p[3].x - p[0].x, p[0].y - p[1].y};
+    if (!texture) {
+        FillRect(dst, c);
+        return true;
+    }
+    int tw = 0, th = 0;
+    if (uv.width <= 0.0f || uv.height <= 0.0f || SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0)
+        return false;
+    const SDL_Rect src{static_cast<int>(std::lround(uv.xMin() * static_cast<float>(tw))),
+                       static_cast<int>(std::lround((1.0f - uv.yMax()) * static_cast<float>(th))),
+                       static_cast<int>(std::lround(uv.width * static_cast<float>(tw))),
+                       static_cast<int>(std::lround(uv.height * static_cast<float>(th)))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
+void CanvasPainter::FillRect(const SDL_FRect& dst, const SDL_Color& c) {
+    if (!target_.pixels) return;
+    // Straight into the frame, after whatever the renderer still holds, so
+    // the draw order stays.
+    SDL_RenderFlush(renderer_);
+    int x0 = static_cast<int>(std::lround(std::clamp(dst.x, -1.0f, 1e6f)));
+    int x1 = static_cast<int>(std::lround(std::clamp(dst.x + dst.w, -1.0f, 1e6f)));
+    int y0 = static_cast<int>(std::lround(std::clamp(dst.y, -1.0f, 1e6f)));
+    int y1 = static_cast<int>(std::lround(std::clamp(dst.y + dst.h, -1.0f, 1e6f)));
+    x0 = std::max(x0, clip_.x);
+    y0 = std::max(y0, clip_.y);
+    x1 = std::min(x1, clip_.x + clip_.w);
+    y1 = std::min(y1, clip_.y + clip_.h);
+    if (x0 >= x1 || y0 >= y1 || c.a == 0) return;
+    if (c.a == 255) {
+        const uint32_t packed = PixelTarget::Pack(c.r, c.g, c.b, 255);
+        for (int y = y0; y < y1; ++y) std::fill(target_.pixels + y * target_.pitch + x0, target_.pixels + y * target_.pitch + x1, packed);
+        return;
+    }
+    // dst = src * a + dst * (1 - a) in 8-bit steps, two channels per
+    // multiply (red with blue, green with alpha); x / 255 is taken as
+    // (x + 128 + ((x + 128) >> 8)) >> 8, exact for these products.
+    const uint32_t a = c.a, ia = 255u - a;
+    const uint32_t srcRb = (static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.b) << 16) * a;
+    const uint32_t srcGa = (static_cast<uint32_t>(c.g) | 255u << 16) * a;
+    auto div255 = [](uint32_t x) {
+        x += 0x00800080u;
+        return ((x + ((x >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    };
+    for (int y = y0; y < y1; ++y) {
+        uint32_t* row = target_.pixels + y * target_.pitch;
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t d = row[x];
+            const uint32_t rb = div255(srcRb + (d & 0x00FF00FFu) * ia);
+            const uint32_t ga = div255(srcGa + ((d >> 8) & 0x00FF00FFu) * ia);
+            row[x] = rb | ga << 8;
+        }
+    }
+}
+
+void CanvasPainter::SetClip(const SDL_Rect* clip) {
+    SDL_RenderSetClipRect(renderer_, clip);
+    clip_ = clip ? *clip : SDL_Rect{0, 0, target_.width, target_.height};
 }
 
 void CanvasPainter::Fan(const std::vector<SDL_FPoint>& local, const Rect& r, const Rect& uv,
@@ -247,7 +324,7 @@ void CanvasPainter::Fan(const std::vector<SDL_FPoint>& local, const Rect& r, con
 }
 
 void CanvasPainter::DrawScreenTexture(const Rect& r, const Texture2D* tex, const Color& color) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(nullptr);
     const SDL_Color c = ToSdl(color);
     SDL_Texture* texture = tex ? TextureFor(*tex) : nullptr;
     const SDL_FPoint p[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()},

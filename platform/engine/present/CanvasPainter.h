@@ -19,6 +19,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
+#include "engine/render/PixelTarget.h"
 
 namespace engine {
 
@@ -31,7 +32,8 @@ class Texture2D;
 
 class CanvasPainter {
 public:
-    explicit CanvasPainter(SDL_Renderer* renderer);
+    // `target` is the renderer's own surface: solid rects go straight into it.
+    CanvasPainter(SDL_Renderer* renderer, PixelTarget target);
     ~CanvasPainter();
     CanvasPainter(const CanvasPainter&) = delete;
     CanvasPainter& operator=(const CanvasPainter&) = delete;
@@ -67,6 +69,14 @@ private:
     // A local-space rect with texture coordinates (0..1 from the bottom
     // left of the texture); no texture fills with the colour.
     void Quad(const Rect& r, const Rect& uv, const Color& color, SDL_Texture* texture);
+    // Draws the quad as a filled or copied rect when it is one; false
+    // (nothing drawn) when it is turned or mirrored.
+    bool AxisAlignedQuad(const SDL_FPoint (&surfacePoints)[4], const Rect& uv, const SDL_Color& color,
+                         SDL_Texture* texture);
+    // A solid rect in surface pixels, blended, inside the current clip.
+    void FillRect(const SDL_FRect& surfaceRect, const SDL_Color& color);
+    // The renderer's clip and ours; null clips to the surface.
+    void SetClip(const SDL_Rect* clip);
     void Fan(const std::vector<SDL_FPoint>& localPoints, const Rect& local, const Rect& uv,
              const Color& color, SDL_Texture* texture);
     SDL_FPoint ToSurface(float x, float y) const;
@@ -75,6 +85,8 @@ private:
     void Purge();
 
     SDL_Renderer* renderer_;
+    PixelTarget target_;
+    SDL_Rect clip_{0, 0, 0, 0};
     FontCache* fonts_ = nullptr;
     int screenHeight_ = 0;
     Frame frame_;

@@ -153,7 +153,7 @@ void CanvasPainter::DrawText(const Text& text) {
 void CanvasPainter::DrawLabel(const std::string& text, float x, float y, int pixelSize,
                               const Color& color, FontCache* fonts) {
     if (!fonts || !fonts->available()) return;
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SetClip(nullptr);
     const float advance = Text::kAdvancePerFontSize * static_cast<float>(pixelSize);
     size_t glyphs = 0;
     for (size_t i = 0; i < text.size();) {

@@ -43,7 +43,7 @@ bool FrameRenderer::EnsureSize(int width, int height) {
         return false;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    painter_ = std::make_unique<CanvasPainter>(renderer_);
+    painter_ = std::make_unique<CanvasPainter>(renderer_, pixels());
     return true;
 }
 
@@ -56,12 +56,9 @@ PixelTarget FrameRenderer::pixels() const {
 void FrameRenderer::Render(FontCache* fonts, const std::function<void(CanvasPainter&)>& overlay) {
     if (!EnsureSize(Screen::width(), Screen::height())) return;
     PixelTarget screen = pixels();
-    for (int y = 0; y < screen.height; ++y)
-        std::fill_n(screen.pixels + y * screen.pitch, screen.width, PixelTarget::Pack(0, 0, 0, 255));
-
-    sceneStats_ = {};
-    if (RenderSystem* system = RenderSystem::Get()) {
-        std::vector<Camera*> cameras;
+    RenderSystem* system = RenderSystem::Get();
+    std::vector<Camera*> cameras;
+    if (system) {
         for (Camera* c : system->cameras()) {
             if (c->isActiveAndEnabled()) cameras.push_back(c);
         }
@@ -70,6 +67,24 @@ void FrameRenderer::Render(FontCache* fonts, const std::function<void(CanvasPain
             if (at != bt) return at;
             return a->depth < b->depth;
         });
+    }
+    // Black under everything, unless the first camera on the screen paints
+    // all of it anyway.
+    const auto firstOnScreen = std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) {
+        return c->targetTexture.Get() == nullptr;
+    });
+    const bool covered = firstOnScreen != cameras.end() &&
+                         ((*firstOnScreen)->clearFlags == CameraClearFlags::SolidColor ||
+                          (*firstOnScreen)->clearFlags == CameraClearFlags::Skybox) &&
+                         (*firstOnScreen)->rect.x <= 0.0f && (*firstOnScreen)->rect.y <= 0.0f &&
+                         (*firstOnScreen)->rect.xMax() >= 1.0f && (*firstOnScreen)->rect.yMax() >= 1.0f;
+    if (!covered) {
+        for (int y = 0; y < screen.height; ++y)
+            std::fill_n(screen.pixels + y * screen.pitch, screen.width, PixelTarget::Pack(0, 0, 0, 255));
+    }
+
+    sceneStats_ = {};
+    if (system) {
         Vector3 lightDir(0.3f, -1.0f, 0.45f);
         Color lightColor(1.0f, 1.0f, 1.0f, 1.0f);
         for (const Light* light : system->lights()) {

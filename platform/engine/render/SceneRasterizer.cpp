@@ -317,11 +317,33 @@ void SceneRasterizer::Raster(const Vertex (&tri)[3], const Surface& surface, flo
     const bool blend = surface.blend || tex != nullptr;
     const size_t stride = static_cast<size_t>(target_.width);
 
+    // The pixels of a row where an edge weight can be non-negative: a span
+    // worked out from each edge, widened by a pixel against rounding; the
+    // per-pixel test inside stays the judge.
+    auto span = [&](float e, float step, float& lo, float& hi) {
+        if (step > 0.0f) lo = std::max(lo, -e / step);
+        else if (step < 0.0f) hi = std::min(hi, e / -step);
+        else if (e < 0.0f) hi = -1.0f;
+    };
+    const float width = static_cast<float>(bx1 - bx0);
     for (int y = by0; y <= by1; ++y) {
-        float e0 = row0, e1 = row1, e2 = row2;
+        float lo = 0.0f, hi = width;
+        span(row0, dx0, lo, hi);
+        span(row1, dx1, lo, hi);
+        span(row2, dx2, lo, hi);
+        if (!(lo <= hi + 1.0f)) {
+            row0 += dy0;
+            row1 += dy1;
+            row2 += dy2;
+            continue;
+        }
+        const int first = std::max(0, static_cast<int>(std::floor(lo)) - 1);
+        const int last = std::min(bx1 - bx0, static_cast<int>(std::ceil(hi)) + 1);
+        const float skip = static_cast<float>(first);
+        float e0 = row0 + dx0 * skip, e1 = row1 + dx1 * skip, e2 = row2 + dx2 * skip;
         uint32_t* out = target_.pixels + y * target_.pitch;
         float* zrow = depth_.data() + static_cast<size_t>(y) * stride;
-        for (int x = bx0; x <= bx1; ++x, e0 += dx0, e1 += dx1, e2 += dx2) {
+        for (int x = bx0 + first; x <= bx0 + last; ++x, e0 += dx0, e1 += dx1, e2 += dx2) {
             if (e0 < 0.0f || e1 < 0.0f || e2 < 0.0f) continue;
             const float d = e0 * D[0] + e1 * D[1] + e2 * D[2];
             if (d <= zrow[x]) continue;
