@@ -56,13 +56,18 @@ inline void SeedSave(const std::filesystem::path& dir, const LevelSave& save) {
 }
 
 // `input` is a script under tests/app/levels/ (empty: no input at all).
+// Headless, or `windowed` in a virtual X server with the script posted as
+// window events (needs xvfb-run).
 inline LevelRun RunLevel(const std::string& name, const LevelSave& save, const std::string& input,
-                         long frames) {
+                         long frames, bool windowed = false) {
     LevelRun run;
     run.dir = FreshDir(name);
     SeedSave(run.dir, save);
-    std::string command = std::string(PARKING_BINARY) + " --scene ingame --fixed-step --frames " +
-                          std::to_string(frames) + " --data " + run.dir.string();
+    std::string command = windowed ? "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
+                                         std::string(PARKING_BINARY)
+                                   : std::string(PARKING_BINARY) + " --headless";
+    command += " --scene ingame --fixed-step --frames " + std::to_string(frames) + " --data " +
+               run.dir.string();
     if (!input.empty())
         command += " --input " + std::string(PARKING_SOURCE_DIR) + "/tests/app/levels/" + input;
     run.process = testsupport::RunCommand(command);

@@ -1,6 +1,8 @@
 // Levels played through the real game from a seeded save: won runs of
 // scripted drives, and a run that waits for the clock.
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,24 @@ TEST_P(LevelWonRunTest, DrivesToTheWinPanelAndSavesTheResult) {
         EXPECT_EQ(run.Int("level" + std::to_string(level + 1) + "_isunlcok"), 1);
     }
     EXPECT_GT(run.Int("UserData_money"), 500) << "more than the 500 coins a fresh save holds";
+    std::filesystem::remove_all(run.dir);
+}
+
+// The same drive played by a person at the window: the script goes in as
+// SDL key events and the frames are drawn, yet the level is won the same.
+TEST(LevelWindowedRunTest, TheFirstWonScriptWinsThroughTheWindowToo) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "forty seconds of drawn frames outlast the test's time under the sanitizers; "
+                    "the headless run of the same script covers the game there";
+#endif
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run is not installed (scripts/test.sh installs it)";
+    const WonRun& c = kWonRuns[0];
+    auto run = RunLevel(std::string(c.name) + "-window", c.save, c.input, c.frames, true);
+    ASSERT_EQ(run.process.status, 0) << run.process.output;
+    EXPECT_TRUE(run.Logged("Window: opened at 1280x720")) << run.process.output;
+    EXPECT_TRUE(run.Logged("Level 1 won: ")) << run.process.output;
+    EXPECT_GE(run.Int("level1_nowStars"), 1);
     std::filesystem::remove_all(run.dir);
 }
 

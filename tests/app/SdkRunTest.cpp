@@ -27,7 +27,7 @@ std::filesystem::path FreshDir(const char* name) {
 }
 
 testsupport::ProcessRun RunGame(const std::filesystem::path& dir, const std::string& extra = "") {
-    return testsupport::RunCommand(std::string(PARKING_BINARY) + " --fixed-step --frames 900 --data " + dir.string() +
+    return testsupport::RunCommand(std::string(PARKING_BINARY) + " --headless --fixed-step --frames 900 --data " + dir.string() +
                                    extra);
 }
 
