@@ -25,6 +25,10 @@ struct WonRun {
 
 const WonRun kWonRuns[] = {
     {"Level1", {1, "scene1", "car1"}, "level1-won.jsonl", 60 * 40},
+    {"Level10", {10, "scene1", "car1"}, "level10-won.jsonl", 60 * 52},
+    {"Level20", {20, "scene2", "car1"}, "level20-won.jsonl", 60 * 56},
+    {"Level30", {30, "scene3", "car1"}, "level30-won.jsonl", 60 * 70},
+    {"Level40", {40, "scene4", "car1"}, "level40-won.jsonl", 60 * 78},
 };
 
 class LevelWonRunTest : public testing::TestWithParam<WonRun> {};
@@ -39,7 +43,9 @@ TEST_P(LevelWonRunTest, DrivesToTheWinPanelAndSavesTheResult) {
     ASSERT_TRUE(run.Logged(won)) << run.process.output;
     EXPECT_FALSE(run.Logged(won + "0 cups")) << "at least one cup";
     EXPECT_GE(run.Int("level" + std::to_string(level) + "_nowStars"), 1);
-    if (level < 40) {
+    // The first level of each map starts unlocked in the game data, so the
+    // last level of a map has nothing to unlock and writes nothing.
+    if (level % 10 != 0) {
         EXPECT_EQ(run.Int("level" + std::to_string(level + 1) + "_isunlcok"), 1);
     }
     EXPECT_GT(run.Int("UserData_money"), 500) << "more than the 500 coins a fresh save holds";
