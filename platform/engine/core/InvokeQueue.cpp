@@ -15,7 +15,8 @@ constexpr double kDueSlack = 1e-5;
 }  // namespace
 
 void InvokeQueue::Add(const Behaviour& owner, std::string method, double due, float rate) {
-    entries_.push_back({nextId_++, owner.GetHandle(), std::move(method), due, rate});
+    entries_.push_back({nextId_++, owner.GetHandle(),
+                        std::make_shared<const std::string>(std::move(method)), due, rate});
 }
 
 void InvokeQueue::Cancel(const Behaviour& owner) {
@@ -24,7 +25,7 @@ void InvokeQueue::Cancel(const Behaviour& owner) {
 
 void InvokeQueue::Cancel(const Behaviour& owner, std::string_view method) {
     std::erase_if(entries_, [&](const Entry& e) {
-        return e.owner == owner.GetHandle() && e.method == method;
+        return e.owner == owner.GetHandle() && *e.method == method;
     });
 }
 
@@ -35,7 +36,7 @@ bool InvokeQueue::IsInvoking(const Behaviour& owner) const {
 
 bool InvokeQueue::IsInvoking(const Behaviour& owner, std::string_view method) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return e.owner == owner.GetHandle() && e.method == method;
+        return e.owner == owner.GetHandle() && *e.method == method;
     });
 }
 
@@ -45,11 +46,8 @@ void InvokeQueue::Run(double now, const TypeRegistry& types) {
     std::erase_if(entries_,
                   [](const Entry& e) { return !ObjectTable::Instance().Resolve(e.owner); });
 
-    struct Due {
-        double due;
-        uint64_t id;
-    };
     std::vector<Due> due;
+    due.swap(dueSpare_);
     for (const Entry& e : entries_) {
         if (e.due <= now + kDueSlack) due.push_back({e.due, e.id});
     }
@@ -62,15 +60,17 @@ void InvokeQueue::Run(double now, const TypeRegistry& types) {
                                [&](const Entry& e) { return e.id == d.id; });
         if (it == entries_.end()) continue;  // cancelled by an earlier call
         auto* owner = static_cast<Behaviour*>(ObjectTable::Instance().Resolve(it->owner));
-        std::string method = it->method;
+        std::shared_ptr<const std::string> method = it->method;
         if (it->rate > 0.0f) {
             it->due += it->rate;
         } else {
             entries_.erase(it);
         }
         if (!owner) continue;
-        SafeCall([&] { types.Call(*owner, method, {}); });
+        SafeCall([&] { types.Call(*owner, *method, {}); });
     }
+    due.clear();
+    dueSpare_.swap(due);
 }
 
 }  // namespace engine

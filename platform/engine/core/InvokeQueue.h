@@ -5,6 +5,7 @@
 // calls still fire, as scripts rely on.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +34,19 @@ private:
     struct Entry {
         uint64_t id = 0;
         Handle owner;
-        std::string method;
+        // Shared, so a call holds on to its name without copying it while
+        // the call may cancel its own entry.
+        std::shared_ptr<const std::string> method;
         double due = 0;
         float rate = 0;
     };
+    struct Due {
+        double due;
+        uint64_t id;
+    };
     std::vector<Entry> entries_;
+    // The due list's storage, kept between frames.
+    std::vector<Due> dueSpare_;
     uint64_t nextId_ = 1;
 };
 

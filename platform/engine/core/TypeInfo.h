@@ -92,9 +92,9 @@ struct TypeInfo {
     // Own and inherited fields, base first.
     const std::vector<const FieldInfo*>& AllFields() const;
     const FieldInfo* FindField(std::string_view fieldName) const;
-    // Methods named `methodName` of this type and its bases, most derived
-    // first.
-    void FindMethods(std::string_view methodName, std::vector<const MethodInfo*>& out) const;
+    // The first method named `methodName` of this type and then its bases
+    // taking `arg` (any argument when null); null when there is none.
+    const MethodInfo* FindMethod(std::string_view methodName, const MethodArgKind* arg) const;
     // This type or one derived from `other`.
     bool IsA(const TypeInfo* other) const;
 

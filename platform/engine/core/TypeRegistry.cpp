@@ -28,12 +28,14 @@ const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {
     return nullptr;
 }
 
-void TypeInfo::FindMethods(std::string_view methodName, std::vector<const MethodInfo*>& out) const {
+const MethodInfo* TypeInfo::FindMethod(std::string_view methodName,
+                                       const MethodArgKind* arg) const {
     for (const TypeInfo* t = this; t; t = t->base) {
         for (const MethodInfo& m : t->methods) {
-            if (m.name == methodName) out.push_back(&m);
+            if (m.name == methodName && (!arg || m.arg == *arg)) return &m;
         }
     }
+    return nullptr;
 }
 
 bool TypeInfo::IsA(const TypeInfo* other) const {
@@ -115,28 +117,18 @@ const MethodInfo* TypeRegistry::FindMethod(const Component& target, std::string_
                                            MethodArgKind arg) const {
     const TypeInfo* info = TypeOf(target);
     if (!info) return nullptr;
-    std::vector<const MethodInfo*> candidates;
-    info->FindMethods(method, candidates);
-    for (const MethodInfo* m : candidates) {
-        if (m->arg == arg) return m;
-    }
+    if (const MethodInfo* m = info->FindMethod(method, &arg)) return m;
     if (arg == MethodArgKind::Int) {
-        for (const MethodInfo* m : candidates) {
-            if (m->arg == MethodArgKind::Float) return m;
-        }
+        const MethodArgKind asFloat = MethodArgKind::Float;
+        if (const MethodInfo* m = info->FindMethod(method, &asFloat)) return m;
     }
-    for (const MethodInfo* m : candidates) {
-        if (m->arg == MethodArgKind::None) return m;
-    }
-    return nullptr;
+    const MethodArgKind none = MethodArgKind::None;
+    return info->FindMethod(method, &none);
 }
 
 bool TypeRegistry::HasMethod(const Component& target, std::string_view method) const {
     const TypeInfo* info = TypeOf(target);
-    if (!info) return false;
-    std::vector<const MethodInfo*> candidates;
-    info->FindMethods(method, candidates);
-    return !candidates.empty();
+    return info && info->FindMethod(method, nullptr);
 }
 
 CallResult TypeRegistry::Call(Component& target, std::string_view method,

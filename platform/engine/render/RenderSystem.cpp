@@ -26,6 +26,22 @@ void RemoveFrom(std::vector<Ref<T>>& list, T* item) {
     std::erase(list, Ref<T>(item));
 }
 
+// Calls `fn` on the live entries of a copy of `list`, so hooks that add or
+// remove entries cannot disturb the walk. The copy's storage is kept in
+// `spare` between frames, so a steady frame allocates nothing; a walk
+// nested inside another gets storage of its own.
+template <class T, class Fn>
+void WalkCopy(const std::vector<Ref<T>>& list, std::vector<Ref<T>>& spare, Fn fn) {
+    std::vector<Ref<T>> walk;
+    walk.swap(spare);
+    walk.assign(list.begin(), list.end());
+    for (const Ref<T>& ref : walk) {
+        if (T* item = ref.Get()) fn(item);
+    }
+    walk.clear();
+    spare.swap(walk);
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(World& world) : world_(world) {
@@ -46,15 +62,6 @@ RenderSystem& RenderSystem::Install(World& world) {
 RenderSystem* RenderSystem::Get() {
     World* world = World::Current();
     return world ? &Install(*world) : nullptr;
-}
-
-template <class T>
-std::vector<T*> RenderSystem::Live(std::vector<Ref<T>>& list) {
-    std::erase_if(list, [](const Ref<T>& r) { return !r; });
-    std::vector<T*> out;
-    out.reserve(list.size());
-    for (const Ref<T>& r : list) out.push_back(r.Get());
-    return out;
 }
 
 void RenderSystem::AddCamera(Camera* camera) {
@@ -123,39 +130,39 @@ std::vector<Camera*> RenderSystem::cameras() const {
 void RenderSystem::Animate() {
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
-    const std::vector<Ref<Animator>> animators = animators_;
-    for (const Ref<Animator>& ref : animators) {
-        Animator* a = ref.Get();
-        if (!a) continue;
+    WalkCopy(animators_, animatorWalk_, [&](Animator* a) {
         SafeCall([&] {
             a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
         });
-    }
-    const std::vector<Ref<ParticleSystem>> particles = particles_;
-    for (const Ref<ParticleSystem>& ref : particles) {
-        if (ParticleSystem* p = ref.Get()) p->Simulate(scaled, unscaled);
-    }
+    });
+    WalkCopy(particles_, particleWalk_, [&](ParticleSystem* p) { p->Simulate(scaled, unscaled); });
 }
 
 void RenderSystem::UpdateVisibility() {
-    const std::vector<Camera*> cameras = Live(cameras_);
-    const std::vector<Ref<Renderer>> renderers = renderers_;
-    for (const Ref<Renderer>& ref : renderers) {
-        Renderer* r = ref.Get();
-        if (!r) continue;
+    std::erase_if(cameras_, [](const Ref<Camera>& r) { return !r; });
+    if (renderers_.empty()) return;
+    // The cameras as they stand when the pass begins: a visibility hook that
+    // turns a camera on or off takes effect in the next pass.
+    std::vector<Ref<Camera>> cameras;
+    cameras.swap(cameraWalk_);
+    cameras.assign(cameras_.begin(), cameras_.end());
+    WalkCopy(renderers_, rendererWalk_, [&](Renderer* r) {
         bool seen = false;
         if (r->IsLive()) {
             const Bounds bounds = r->bounds();
             const int layer = r->gameObject()->layer();
-            for (Camera* camera : cameras) {
-                if (camera->isActiveAndEnabled() && camera->Sees(bounds, layer)) {
+            for (const Ref<Camera>& ref : cameras) {
+                Camera* camera = ref.Get();
+                if (camera && camera->isActiveAndEnabled() && camera->Sees(bounds, layer)) {
                     seen = true;
                     break;
                 }
             }
         }
         r->SetVisible(seen);
-    }
+    });
+    cameras.clear();
+    cameraWalk_.swap(cameras);
 }
 
 }  // namespace engine

@@ -53,9 +53,6 @@ public:
     void UpdateVisibility();
 
 private:
-    template <class T>
-    static std::vector<T*> Live(std::vector<Ref<T>>& list);
-
     World& world_;
     World::HookId animateHook_ = 0;
     World::HookId presentHook_ = 0;
@@ -64,6 +61,11 @@ private:
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<ParticleSystem>> particles_;
+    // Storage of the copies the frame passes walk, kept between frames.
+    std::vector<Ref<Camera>> cameraWalk_;
+    std::vector<Ref<Renderer>> rendererWalk_;
+    std::vector<Ref<Animator>> animatorWalk_;
+    std::vector<Ref<ParticleSystem>> particleWalk_;
 };
 
 }  // namespace engine

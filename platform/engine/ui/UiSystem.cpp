@@ -81,8 +81,11 @@ void UiSystem::Rebuild(RectTransform* root) {
 }
 
 void UiSystem::FramePass() {
-    for (Canvas* canvas : canvases()) {
-        if (canvas->isActiveAndEnabled()) canvas->UpdateRootRect();
+    // By index over the list itself, with no copy: a canvas enabled or
+    // removed meanwhile is met, or missed, for one frame only.
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        Canvas* canvas = canvases_[i].Get();
+        if (canvas && canvas->isActiveAndEnabled()) canvas->UpdateRootRect();
     }
     RebuildDirtyLayouts();
 }
