@@ -154,6 +154,28 @@ void PhysicsWorld::Resolve() {
         c->object_ = std::move(object);
     }
     for (Rigidbody* b : touched) RebuildBody(*b);
+    RebuildWatchLists();
+}
+
+void PhysicsWorld::RebuildWatchLists() {
+    standalone_.clear();
+    bodyTriggers_.clear();
+    leftOut_.clear();
+    for (Collider* c : colliders_) {
+        if (!c->placed_ && c->HasSimulatedShape()) leftOut_.push_back(c);
+        if (!c->object_) continue;
+        if (c->body_) {
+            bodyTriggers_.push_back(c);
+        } else {
+            standalone_.push_back({c, c->transform(), c->syncedPose_});
+        }
+    }
+}
+
+void PhysicsWorld::Unwatch(const Collider& collider) {
+    std::erase_if(standalone_, [&](const Watched& w) { return w.collider == &collider; });
+    std::erase(bodyTriggers_, &collider);
+    std::erase(leftOut_, &collider);
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody& body) {
@@ -267,18 +289,19 @@ void PhysicsWorld::SyncIn() {
         b->lastPosition_ = pos;
         b->lastRotation_ = rot;
     }
-    for (Collider* c : colliders_) {
-        if (!c->placed_ && c->HasSimulatedShape() && c->shapeDirty_ &&
-            physics_detail::IsFinite(c->transform()->position()))
+    for (Collider* c : leftOut_) {
+        if (!c->placed_ && c->shapeDirty_ && physics_detail::IsFinite(c->transform()->position()))
             dirty_ = true;
-        if (!c->object_ || c->body_) continue;
-        Transform* t = c->transform();
+    }
+    for (Watched& w : standalone_) {
         // Only what moved since the last read costs more than this.
-        if (t->poseVersion() == c->syncedPose_) continue;
+        Transform* t = w.transform;
+        if (t->poseVersion() == w.syncedPose) continue;
+        Collider* c = w.collider;
         Vector3 pos = t->position();
         Quaternion rot = t->rotation();
         Vector3 scale = physics_detail::UsableScale(t->lossyScale());
-        c->syncedPose_ = t->poseVersion();
+        w.syncedPose = c->syncedPose_ = t->poseVersion();
         if (!scale.ExactlyEquals(c->lastScale_)) {
             c->shapeDirty_ = true;
             dirty_ = true;
@@ -304,8 +327,8 @@ void PhysicsWorld::SyncIn() {
 }
 
 void PhysicsWorld::PlaceBodyTriggers() {
-    for (Collider* c : colliders_) {
-        if (!c->object_ || !c->body_ || !c->body_->body_) continue;
+    for (Collider* c : bodyTriggers_) {
+        if (!c->body_->body_) continue;
         const btTransform& bt = c->body_->body_->getWorldTransform();
         Quaternion rot = ToQuaternion(bt.getRotation());
         Vector3 origin = ToVector3(bt.getOrigin()) - rot * c->body_->comLocal_;

@@ -151,6 +151,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     Rigidbody* body = collider.body_;
     bool inCompound = collider.placed_ && !collider.object_ && body;
     RemoveStandalone(collider);
+    Unwatch(collider);
     collider.placed_ = false;
     collider.body_ = nullptr;
     // The body's compound still points at this collider's shape, which goes
@@ -186,6 +187,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     for (Collider* c : colliders_) {
         if (c->body_ != &body) continue;
         RemoveStandalone(*c);
+        Unwatch(*c);
         c->body_ = nullptr;
         c->placed_ = false;
     }

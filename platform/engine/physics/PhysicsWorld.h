@@ -114,6 +114,10 @@ private:
     void DetachCollider(Collider& collider);
     void AttachCollider(Collider& collider);
     void RemoveStandalone(Collider& collider);
+    // Sorts the placed colliders into the lists below; run whenever Resolve
+    // changed what is placed.
+    void RebuildWatchLists();
+    void Unwatch(const Collider& collider);
     void RebuildBody(Rigidbody& body);
     void AddBodyToWorld(Rigidbody& body);
     void RemoveBodyFromWorld(Rigidbody& body);
@@ -143,6 +147,19 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::vector<WheelCollider*> wheels_;
+    // What a step looks at besides the bodies, each in registration order,
+    // so a step costs what moves rather than what stands: colliders that
+    // are objects of their own without a body (read in when their transform
+    // moved), the triggers riding on a body (placed after it each step), and
+    // colliders left out for now (retried when their pose becomes usable).
+    struct Watched {
+        Collider* collider;
+        Transform* transform;
+        uint32_t syncedPose;
+    };
+    std::vector<Watched> standalone_;
+    std::vector<Collider*> bodyTriggers_;
+    std::vector<Collider*> leftOut_;
     bool dirty_ = false;
 
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
