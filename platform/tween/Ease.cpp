@@ -47,10 +47,10 @@ float InOutSine(float t) {
     return -(std::cos(kPi * t) - 1.0f) / 2.0f;
 }
 float InQuad(float t) {
-    return t * t;
+    return detail::InQuadCurve(t);
 }
 float OutQuad(float t) {
-    return t * (2.0f - t);
+    return detail::OutQuadCurve(t);
 }
 float InOutQuad(float t) {
     return InOutPow<2>(t);

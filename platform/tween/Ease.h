@@ -64,12 +64,30 @@ enum class RotateMode : uint8_t { Fast, FastBeyond360 };
 
 namespace detail {
 extern float (*const kEaseFunctions[kEaseCount])(float);
+inline float InQuadCurve(float t) {
+    return t * t;
 }
+inline float OutQuadCurve(float t) {
+    return t * (2.0f - t);
+}
+}  // namespace detail
 
 // Eased fraction for time t. Values of t outside 0..1 are clamped.
 inline float Evaluate(Ease ease, float t) {
     if (!(t > 0.0f)) t = 0.0f;  // also catches NaN
     if (t > 1.0f) t = 1.0f;
+    // The default ease and the plainest ones without a call through the
+    // table: these are what most tweens of a frame run.
+    switch (ease) {
+        case Ease::Linear:
+            return t;
+        case Ease::InQuad:
+            return detail::InQuadCurve(t);
+        case Ease::OutQuad:
+            return detail::OutQuadCurve(t);
+        default:
+            break;
+    }
     auto index = static_cast<unsigned>(ease);
     return index < static_cast<unsigned>(kEaseCount) ? detail::kEaseFunctions[index](t) : t;
 }

@@ -103,19 +103,45 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     } done{updating_};
     const engine::ObjectTable& objects = engine::ObjectTable::Instance();
     const size_t count = order_.size();
-    for (size_t k = 0; k < count; ++k) {
-        const uint32_t index = order_[k].index;
-        Hot& hot = pool_.HotAt(index);
-        if (hot.generation != order_[k].generation) continue;  // released since
-        if (hot.parent != 0) continue;                         // its sequence moves it
-        Phase phase = hot.phase;
-        if (phase == Phase::Dead || phase == Phase::Free) continue;
-        if (hot.hasTarget && !objects.Resolve(hot.target)) {
-            End(index, EndHow::Quiet);
-            continue;
+    // One guard around the whole walk rather than one per tween. Callbacks
+    // and the slower cases guard themselves, so what lands here is a setter
+    // of the inline case: logged, its tween's update callback still runs,
+    // and the walk goes on after it.
+    size_t k = 0;
+    while (k < count) {
+        bool inSetter = false;
+        try {
+            for (; k < count; ++k) {
+                const detail::Key key = order_[k];
+                Hot& hot = pool_.HotAt(key.index);
+                if (hot.generation != key.generation) continue;  // released since
+                if (hot.parent != 0) continue;                   // its sequence moves it
+                Phase phase = hot.phase;
+                if (phase == Phase::Dead || phase == Phase::Free) continue;
+                if (hot.hasTarget && !objects.Resolve(hot.target)) {
+                    End(key.index, EndHow::Quiet);
+                    continue;
+                }
+                if (phase == Phase::Finished || hot.paused) continue;
+                const float dt = hot.unscaled ? unscaledDt : scaledDt;
+                inSetter = true;
+                const bool moved = detail::TweenPlayer::MoveWithinLoop(hot, dt);
+                inSetter = false;
+                if (!moved) {
+                    player_.Step(key.index, dt);
+                } else if (hot.hasOnUpdate) {
+                    player_.AfterUpdate(key.index);
+                }
+            }
+        } catch (const std::exception& e) {
+            engine::Debug::LogException(e);
+            if (inSetter) player_.AfterUpdate(order_[k].index);
+            ++k;
+        } catch (...) {
+            engine::Debug::LogException("Tween setter threw a non-standard exception");
+            if (inSetter) player_.AfterUpdate(order_[k].index);
+            ++k;
         }
-        if (phase == Phase::Finished || hot.paused) continue;
-        player_.Step(index, hot.unscaled ? unscaledDt : scaledDt);
     }
 }
 

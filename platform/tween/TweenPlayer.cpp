@@ -58,24 +58,6 @@ void MultiplyQuaternion(const float* a, const float* b, float* out) {
 
 void TweenPlayer::Step(uint32_t index, float dt) {
     Hot& hot = pool_.HotAt(index);
-    // The common case, a value tween moving within its current loop, takes
-    // the short way: one ease, one setter call.
-    if (hot.phase == Phase::Playing && hot.kind == Kind::Value && !hot.hasCurve) {
-        float elapsed = hot.loopElapsed + dt;
-        if (elapsed < hot.duration) {
-            hot.loopElapsed = elapsed;
-            float t = elapsed / hot.duration;
-            if (hot.loopType == LoopType::Yoyo && (hot.completedLoops & 1)) t = 1.0f - t;
-            float e = Evaluate(hot.ease, t);
-            if (hot.loopType == LoopType::Incremental) e += static_cast<float>(hot.completedLoops);
-            float v[4];
-            for (int i = 0; i < hot.dims; ++i)
-                v[i] = hot.start[i] + (hot.end[i] - hot.start[i]) * e;
-            Write(hot, v);
-            AfterUpdate(index);
-            return;
-        }
-    }
     if (hot.phase == Phase::Waiting) {
         hot.delayElapsed += dt;
         if (hot.delayElapsed < hot.delay) return;

@@ -20,8 +20,30 @@ public:
     TweenPlayer(TweenManager& manager, TweenPool& pool)
         : manager_(manager), pool_(pool), sequences_(manager, pool, *this) {}
 
-    // One update of a top-level tween by `dt` seconds of its own time base.
+    // The common case of an update, inline for the frame loop: a value
+    // tween playing on within its current loop is eased and written through
+    // its setter, and true returned. The setter is called bare (an exception
+    // it throws passes to the caller, which guards the whole frame); false,
+    // with nothing done, for every other case, which Step handles.
+    static bool MoveWithinLoop(Hot& hot, float dt) {
+        if (hot.phase != Phase::Playing || hot.kind != Kind::Value || hot.hasCurve) return false;
+        const float elapsed = hot.loopElapsed + dt;
+        if (!(elapsed < hot.duration)) return false;
+        hot.loopElapsed = elapsed;
+        float t = elapsed / hot.duration;
+        if (hot.loopType == LoopType::Yoyo && (hot.completedLoops & 1)) t = 1.0f - t;
+        float e = Evaluate(hot.ease, t);
+        if (hot.loopType == LoopType::Incremental) e += static_cast<float>(hot.completedLoops);
+        float v[4];
+        for (int i = 0; i < hot.dims; ++i) v[i] = hot.start[i] + (hot.end[i] - hot.start[i]) * e;
+        if (hot.setter) hot.setter(v);
+        return true;
+    }
+    // One update of a top-level tween by `dt` seconds of its own time base,
+    // for every case MoveWithinLoop declines.
     void Step(uint32_t index, float dt);
+    // The update callback, for a tween just moved (OnUpdate).
+    void AfterUpdate(uint32_t index);
     // Ends the delay: takes the start values (first time only, then OnStart).
     // False when the tween was ended meanwhile.
     bool BeginPlay(uint32_t index);
@@ -48,7 +70,6 @@ private:
     void RenderAt(uint32_t index, int32_t loop, float t);
     void Capture(uint32_t index);
     void Finish(uint32_t index);
-    void AfterUpdate(uint32_t index);
     bool StepCompleted(uint32_t index);
     void Write(Hot& hot, const float* value);
 

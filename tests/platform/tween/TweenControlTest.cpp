@@ -95,6 +95,28 @@ TEST_F(TweenControlTest, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_FLOAT_EQ(b, 1.0f);
 }
 
+// A setter that throws, between two tweens that do not: mid-loop (the
+// inline case) and on its last frame (the completing case), in two frames.
+TEST_F(TweenControlTest, ThrowingSetterIsLoggedAndEveryOtherTweenMoves) {
+    float before = 0, after = 0;
+    int updates = 0;
+    FloatTo(before, 1, 1).SetEase(Ease::Linear);
+    To([] { return 0.0f; }, [](float) { throw std::runtime_error("setter boom"); }, 1.0f, 1.0f)
+        .SetEase(Ease::Linear)
+        .OnUpdate([&updates] { ++updates; });
+    FloatTo(after, 1, 1).SetEase(Ease::Linear);
+    Frame(0.5f);
+    EXPECT_FLOAT_EQ(before, 0.5f);
+    EXPECT_FLOAT_EQ(after, 0.5f);
+    EXPECT_EQ(updates, 1);
+    Frame(0.5f);
+    EXPECT_FLOAT_EQ(before, 1.0f);
+    EXPECT_FLOAT_EQ(after, 1.0f);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(log.Lines(engine::LogType::Exception), (std::vector<std::string>(2, "setter boom")));
+    EXPECT_EQ(manager.ActiveCount(), 0);
+}
+
 TEST_F(TweenControlTest, PauseRewindRestartAndGoto) {
     float x = 0;
     Tween t = FloatTo(x, 10, 1).SetEase(Ease::Linear).SetDelay(0.5f).SetAutoKill(false);
