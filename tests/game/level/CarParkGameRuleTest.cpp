@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "audiomanager/AudioManager.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/SceneManager.h"
 #include "game/data/GDEDataExtensions.h"
@@ -96,7 +99,9 @@ class CarParkGameRuleWinTest : public CarParkGameRuleTest,
 TEST_P(CarParkGameRuleWinTest, WinRatesPaysSavesAndUnlocks) {
     const WinCase& c = GetParam();
     engine::PlayerPrefs::SetInt("level1_nowStars", c.savedStarsBefore);
-    StartLevel();
+    BuildScene();
+    rule->rateUsOverButton = Tween("winOverButtons")->gameObject();
+    Run(3.1f);
     for (int i = 0; i < c.pickedStars; ++i) Post("EatStar");
     rule->time = c.clockAtFinish;
     rule->nowcupindex = 0;  // cups are not under test here
@@ -112,12 +117,41 @@ TEST_P(CarParkGameRuleWinTest, WinRatesPaysSavesAndUnlocks) {
     EXPECT_EQ(User()->money(), c.moneyAfter);
     EXPECT_TRUE(log().Contains("Level 1 won: " + std::to_string(c.stars) + " cups"));
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(Shown("Star" + std::to_string(i)), i <= c.stars) << i;
+    EXPECT_TRUE(Hidden("winOverButtons")) << "until the rate-me step";
+    // Seconds since the panel opened: star sounds at 1.0 and 1.5 (and 2.0),
+    // the figures at 1.0 + 0.3 a star, the rate-me step half a second later.
+    // Each is looked at three frames before and three frames after.
     const float panelDelay = 1.0f + 0.3f * static_cast<float>(c.stars);
-    Run(panelDelay - 0.05f);
-    EXPECT_FALSE(Shown("winOver"));
-    Run(0.1f);
-    EXPECT_TRUE(Shown("winOver")) << "after 1 s and 0.3 s a star";
+    struct Moment {
+        float at;
+        std::function<bool()> happened;
+        std::string what;
+    };
+    std::vector<Moment> moments = {
+        {panelDelay, [this] { return Shown("winOver"); }, "winOver"},
+        {panelDelay + 0.5f,
+         [] { return !engine::PlayerPrefs::GetString("Rateme_nowLevel").empty(); }, "rate-me"},
+    };
+    for (int i = 1; i <= c.stars; ++i) {
+        const std::string sound = "level_star" + std::to_string(i);
+        moments.push_back(
+            {1.0f + 0.5f * static_cast<float>(i - 1),
+             [sound] { return audiomanager::AudioManager::IsSoundGroupPlaying(sound); }, sound});
+    }
+    std::sort(moments.begin(), moments.end(),
+              [](const Moment& x, const Moment& y) { return x.at < y.at; });
+    float elapsed = 0.02f;
+    for (const Moment& m : moments) {
+        Run(m.at - 0.06f - elapsed);
+        EXPECT_FALSE(m.happened()) << m.what << " before " << m.at;
+        Run(0.12f);
+        elapsed = m.at + 0.06f;
+        EXPECT_TRUE(m.happened()) << m.what << " by " << m.at;
+    }
     EXPECT_EQ(hud->timeBonus.Get()->text(), std::to_string(10 * c.pickedStars));
+    EXPECT_NE(engine::PlayerPrefs::GetString("Rateme_nowLevel"), "")
+        << "the level went to the rate-me step";
+    EXPECT_TRUE(Shown("winOverButtons"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CarParkGameRuleWinTest,

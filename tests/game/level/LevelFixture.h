@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audiomanager/AudioManagerTypes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -32,6 +33,8 @@ public:
         fs::copy(fs::path(PARKING_SOURCE_DIR) / "tests/game/level/fixtures", root_,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         engine::Resources::SetRoot(root_);
+        // The level's sounds, as the game sets them up.
+        audiomanager::Install(world());
     }
 
     engine::Text* AddText(engine::GameObject* parent, const char* name) {
