@@ -339,7 +339,7 @@ TEST_F(CarParkGameRuleTest, ShowWinUIRunsOnce) {
 
 TEST_F(CarParkGameRuleTest, ExitsGoThroughTheLoadingScene) {
     struct Case {
-        void (CarParkGameRule::*press)();
+        void (*press)(CarParkGameRule&);
         const char* target;
         int nowlevelAfter;
     };
@@ -348,14 +348,14 @@ TEST_F(CarParkGameRuleTest, ExitsGoThroughTheLoadingScene) {
     // The last level of a map leads to the map selection, the last of all to
     // the title; both leave the level as it was.
     const Case cases[] = {
-        {&CarParkGameRule::OnMenu, "Cover", 1},
-        {&CarParkGameRule::OnLevelSelect, "Garage", 1},
-        {&CarParkGameRule::OnReset, nullptr, 1},  // the scene now loaded
-        {&CarParkGameRule::OnNextLevel, "Garage", 2},
+        {[](CarParkGameRule& r) { r.OnMenu(); }, "Cover", 1},
+        {[](CarParkGameRule& r) { r.OnLevelSelect(); }, "Garage", 1},
+        {[](CarParkGameRule& r) { r.OnReset(); }, nullptr, 1},  // the scene now loaded
+        {[](CarParkGameRule& r) { r.OnNextLevel(); }, "Garage", 2},
     };
     for (const Case& c : cases) {
         Loading::loadName = "unset";
-        (rule->*c.press)();
+        c.press(*rule);
         EXPECT_EQ(Loading::loadName,
                   c.target ? c.target : engine::SceneManager::GetActiveScene().name());
         EXPECT_EQ(User()->nowlevel(), c.nowlevelAfter);
