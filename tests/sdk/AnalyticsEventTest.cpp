@@ -49,13 +49,14 @@ TEST_F(AnalyticsEventTest, CountsLiveUnderTheRawPattern) {
     AnalyticsEvent::LogEventCount("exit page display times {0}");
     AnalyticsEvent::LogEventCount("exit page display times {0}");
     AnalyticsEvent::LogEventCount("rate tap");
+    AnalyticsEvent::LogEventCount("odd {1} and {0}");  // only the literal {0} is filled in
     AnalyticsEvent::LogEventCount("");
     AnalyticsEvent::LogEventCount("", "display");
     EXPECT_EQ(engine::PlayerPrefs::GetInt("exit page display times {0}"), 2);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("rate tap"), 1);
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(""));
     EXPECT_EQ(SentEvents(), (std::vector<std::string>{"exit_page_display_times_1", "exit_page_display_times_2",
-                                                      "rate_tap_1"}));
+                                                      "rate_tap_1", "odd_{1}_and_1"}));
 }
 
 TEST_F(AnalyticsEventTest, EarlyEventsWaitOutTheHoldEvenAcrossTheSceneClear) {
