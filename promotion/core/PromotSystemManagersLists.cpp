@@ -258,8 +258,9 @@ void PromotSystemManagers::RequestPromotBroadcastsSuccess(
     PromotDebug::PrintMessage("RequestPromotBroadcastsSuccess:" + response->ResponeState());
     _promotBroadcasts = response;
     const std::string& own = promotFlag->game_id;
+    std::erase(response->result, nullptr);
     std::erase_if(response->result, [&](const PromotBroadcastPtr& b) {
-        if (!b || !b->type_bool() || !b->game || b->game->game_id.empty() || b->game->game_id != own) return false;
+        if (!b->type_bool() || !b->game || b->game->game_id.empty() || b->game->game_id != own) return false;
         PromotDebug::LogWarning("Cull target Broadcast Game is current runing game:" + b->game->ToString());
         return true;
     });

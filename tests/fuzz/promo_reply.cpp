@@ -8,6 +8,7 @@
 #include "promotion/core/InnerInstallOtherRecordData.h"
 #include "promotion/net/JsonCustom.h"
 #include "promotion/net/PromotResponseBodies.h"
+#include "promotion/views/PromotOfferWallList.h"
 #include "support/FuzzWorld.h"
 
 namespace {
@@ -43,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     }
     JsonCustom::ToObject<std::vector<std::shared_ptr<InnerInstallOtherRecordData>>>(text);
+    JsonCustom::ToObject<std::vector<std::shared_ptr<PromotOfferWallList::OfferWallRecordData>>>(text);
     JsonCustom::StringForceToListInt(text);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "promotion/ChainFixture.h"
+#include "promotion/core/PromotSystemStatics.h"
 #include "promotion/views/PromotDetailFillItem.h"
 #include "promotion/views/PromotOfferWallList.h"
 
@@ -172,6 +173,16 @@ TEST_F(HubFrameTest, ZeroRewardsAreRepairedFromTheGameLists) {
     EXPECT_TRUE(log().Contains(engine::LogType::Warning, "didn't find target game info. game id:(gone)"));
     EXPECT_NE(engine::PlayerPrefs::GetString("PromotSystem.OfferWallClickHistory").find("\"rewardValue\":40"),
               std::string::npos);
+}
+
+TEST_F(HubFrameTest, UnreadableOrDeeplyNestedHistoriesReadAsEmpty) {
+    for (const std::string& stored : {std::string("[{\"gameId\": "), std::string(5000, '[') + std::string(5000, ']'),
+                                      std::string(R"({"gameId":"w1"})")}) {
+        ResetPromotSystemStatics();
+        engine::PlayerPrefs::SetString("PromotSystem.OfferWallClickHistory", stored);
+        EXPECT_FALSE(PromotOfferWallList::CheckNeedClaimReward(false));
+        EXPECT_TRUE(PromotOfferWallList::offerWallClickHistory().empty()) << stored.substr(0, 20);
+    }
 }
 
 TEST_F(HubFrameTest, TheCullSwitchLogsItsChange) {

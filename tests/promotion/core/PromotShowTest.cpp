@@ -76,6 +76,20 @@ TEST_F(PromotShowTest, AManagerMadeFromTheTemplateAnnouncesTheAppsOwnIdentifier)
     EXPECT_NE(engine::GameObject::Find("PromotOrientationManager"), nullptr);
 }
 
+TEST_F(PromotShowTest, AManagerPlacedInASceneKeepsItsBundleAndThePlatformIsDetectedOnce) {
+    auto* placed = engine::GameObject::Create("placed")->AddComponent<PromotSystemManagers>();
+    placed->set_bundle("com.example.other");
+    ASSERT_EQ(PromotSystemManagers::Instance(), placed);
+    EXPECT_EQ(placed->gameObject()->GetName(), "PromotSystemManagers");
+    EXPECT_EQ(placed->bundle(), "com.example.other");
+    EXPECT_EQ(placed->platform(), PromotPlatformType::Android);
+    placed->set_platform(PromotPlatformType::IOS);
+    EXPECT_EQ(placed->platform(), PromotPlatformType::IOS);
+    auto* fresh = engine::GameObject::Create("fresh")->AddComponent<PromotSystemManagers>();
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    EXPECT_EQ(fresh->platform(), PromotPlatformType::IOS);
+}
+
 TEST_F(PromotShowTest, BannerShowsHidesAndFollowsItsLocks) {
     WriteSlotTemplate("PromotBanner", R"(, "bannerSizePortraitPreset": [{"type": 1, "lengthRation": 0.6, "heightPreset": 100}])");
     PromotSystemManagers* hub = OnWithGames(2);
