@@ -193,6 +193,20 @@ TEST(ParkingHeadlessTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
 
 namespace {
 
+// The display stack (D-Bus, X11, Mesa) keeps one-time caches to the end of
+// the process, and its frames lack the frame pointers the sanitizer's fast
+// unwinder needs, so those leaks cannot be matched by library. Windowed runs
+// keep every memory-error check; leaks are checked by the headless runs.
+#ifdef __SANITIZE_ADDRESS__
+const std::string kWindowedEnv = "ASAN_OPTIONS=detect_leaks=0 ";
+#else
+const std::string kWindowedEnv;
+#endif
+
+}  // namespace
+
+namespace {
+
 // The game in a real window on a virtual X server, its scripted input
 // posted as window events: F3 brings up the frame-time overlay.
 TEST(ParkingWindowTest, AWindowedRunTakesItsInputThroughTheWindow) {
@@ -204,7 +218,7 @@ TEST(ParkingWindowTest, AWindowedRunTakesItsInputThroughTheWindow) {
         script << R"({"frame": 2, "press": "F3"})" << "\n";
     }
     const fs::path shot = dir / "window.png";
-    ProcessRun run = RunCommand("xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(PARKING_BINARY) +
+    ProcessRun run = RunCommand(kWindowedEnv + "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(PARKING_BINARY) +
                          " --fixed-step --frames 20 --data " + (dir / "data").string() +
                          " --assets " + kFixture.string() + " --input " +
                          (dir / "input.json").string() + " --screenshot " + shot.string());
@@ -231,7 +245,7 @@ namespace {
 // sample the driver's file holds, or -1 when it holds too little.
 float LoudestSampleOf(const fs::path& dir, const std::string& args) {
     const fs::path raw = dir / "speaker.raw";
-    ProcessRun run = RunCommand("SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string() +
+    ProcessRun run = RunCommand(kWindowedEnv + "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=" + raw.string() +
                                 " xvfb-run -a " + std::string(PARKING_BINARY) + " --data " +
                                 (dir / "data").string() + " " + args);
     EXPECT_EQ(run.status, 0) << run.output;
