@@ -161,11 +161,15 @@ void PreferenceStore::Set(std::string_view key, PrefValue value) {
     bool pending = unsaved_.find(key) != unsaved_.end();
     // The stored copy already holds this value; a repeated set costs a lookup.
     if (it != cache_.end() && it->second == value && !pending) return;
+    if (transactionDepth_ > 0) {
+        Remember(key);
+        it = cache_.find(key);
+    }
     if (it == cache_.end())
         it = cache_.emplace(std::string(key), std::move(value)).first;
     else
         it->second = std::move(value);
-    if (db_) Sync(it->first);
+    if (db_ && transactionDepth_ == 0) Sync(it->first);
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
@@ -173,11 +177,22 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     bool pending = unsaved_.find(key) != unsaved_.end();
     if (it == cache_.end() && !pending) return;
     std::string name(key);
+    if (transactionDepth_ > 0) {
+        Remember(key);
+        cache_.erase(name);
+        return;
+    }
     if (it != cache_.end()) cache_.erase(it);
     if (db_) Sync(name);
 }
 
 void PreferenceStore::DeleteAll() {
+    if (transactionDepth_ > 0) {
+        for (const auto& entry : cache_) Remember(entry.first);
+        cache_.clear();
+        transactionClears_ = true;
+        return;
+    }
     std::vector<std::string> keys;
     keys.reserve(cache_.size());
     for (const auto& entry : cache_) keys.push_back(entry.first);
@@ -194,11 +209,70 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Save() {
-    if (!db_ || unsaved_.empty()) return;
-    std::vector<std::string> keys(unsaved_.begin(), unsaved_.end());
-    for (const std::string& key : keys) {
-        if (!Sync(key)) break;
+    if (!db_ || unsaved_.empty() || transactionDepth_ > 0) return;
+    // Together: the failed writes may be the halves of one transaction.
+    WriteTogether(std::vector<std::string>(unsaved_.begin(), unsaved_.end()), false);
+}
+
+void PreferenceStore::BeginTransaction() {
+    if (transactionDepth_++ > 0) return;
+    transactionAbandoned_ = false;
+    transactionClears_ = false;
+    before_.clear();
+}
+
+void PreferenceStore::Remember(std::string_view key) {
+    if (before_.find(key) != before_.end()) return;
+    const PrefValue* value = Find(key);
+    before_.emplace(std::string(key),
+                    value ? std::optional<PrefValue>(*value) : std::optional<PrefValue>());
+}
+
+bool PreferenceStore::EndTransaction(bool commit) {
+    if (transactionDepth_ == 0) return false;
+    if (!commit) transactionAbandoned_ = true;
+    if (--transactionDepth_ > 0) return !transactionAbandoned_;
+    auto before = std::move(before_);
+    before_.clear();
+    if (transactionAbandoned_) {
+        // Nothing of it was written; the cache goes back to what the file holds.
+        for (auto& [key, value] : before) {
+            if (value)
+                cache_.insert_or_assign(key, std::move(*value));
+            else
+                cache_.erase(key);
+        }
+        return false;
     }
+    if (!db_) return true;
+    std::vector<std::string> keys;
+    keys.reserve(before.size() + unsaved_.size());
+    for (const auto& entry : before) keys.push_back(entry.first);
+    // Earlier failed writes ride along; the file then matches the cache.
+    for (const std::string& key : unsaved_)
+        if (before.find(key) == before.end()) keys.push_back(key);
+    return WriteTogether(keys, transactionClears_);
+}
+
+bool PreferenceStore::WriteTogether(const std::vector<std::string>& keys, bool clearFirst) {
+    PrefsResult result = db_->Begin();
+    if (result.ok() && clearFirst) result = db_->DeleteAll();
+    for (size_t i = 0; result.ok() && i < keys.size(); ++i) {
+        auto it = cache_.find(keys[i]);
+        result = it != cache_.end() ? db_->Put(keys[i], it->second) : db_->Delete(keys[i]);
+    }
+    if (result.ok()) result = db_->Commit();
+    if (!result.ok()) {
+        db_->Rollback();
+        for (const std::string& key : keys) unsaved_.insert(key);
+        OnWriteFailed(std::to_string(keys.size()) + " preference(s) written together", result);
+        return false;
+    }
+    for (const std::string& key : keys) {
+        auto pending = unsaved_.find(key);
+        if (pending != unsaved_.end()) unsaved_.erase(pending);
+    }
+    return true;
 }
 
 bool PreferenceStore::Sync(std::string_view key) {

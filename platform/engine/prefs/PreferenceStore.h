@@ -4,14 +4,18 @@
 // committed to one SQLite file ("prefs.sqlite") before the call returns, so a
 // change that returned survives a kill of the process. A damaged file is moved
 // aside and the store starts empty; a folder that cannot be used leaves the
-// store working from memory for the run. Main thread only.
+// store working from memory for the run. Several changes that belong
+// together are written in one transaction through a PrefsTransaction scope.
+// Main thread only.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/prefs/PrefsDatabase.h"
 
@@ -53,8 +57,11 @@ public:
     void DeleteAll();
 
     // Sets are already on disk when they return; this only retries changes
-    // whose write failed (disk full, file locked by another process).
+    // whose write failed (disk full, file locked by another process), all of
+    // them in one transaction. Inside a transaction scope it waits for the
+    // scope's commit.
     void Save();
+    bool InTransaction() const { return transactionDepth_ > 0; }
 
     // False when the store runs from memory only (no folder given, the
     // folder or file could not be used, or the file failed later on).
@@ -64,6 +71,7 @@ public:
     size_t Count() const { return cache_.size(); }
 
 private:
+    friend class PrefsTransaction;
     struct KeyHash {
         using is_transparent = void;
         size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
@@ -78,11 +86,28 @@ private:
     bool Sync(std::string_view key);
     void OnWriteFailed(const std::string& what, const PrefsResult& result);
 
+    void BeginTransaction();
+    // Ends one scope; the outermost one writes every change of the
+    // transaction at once, or restores the cache when any scope gave up.
+    bool EndTransaction(bool commit);
+    // Keeps the state `key` had before the transaction's first change to it.
+    void Remember(std::string_view key);
+    // Writes the cached state of `keys` (after clearing the file when
+    // `clearFirst`) in one transaction.
+    bool WriteTogether(const std::vector<std::string>& keys, bool clearFirst);
+
     std::string path_;
     Cache cache_;
     std::unique_ptr<PrefsDatabase> db_;
     // Keys whose stored state may differ from the cache after a failed write.
     std::unordered_set<std::string, KeyHash, std::equal_to<>> unsaved_;
+
+    int transactionDepth_ = 0;
+    bool transactionAbandoned_ = false;
+    bool transactionClears_ = false;
+    std::unordered_map<std::string, std::optional<PrefValue>, KeyHash, std::equal_to<>> before_;
+    // Lets a transaction scope that outlives its store notice it.
+    std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

@@ -113,7 +113,12 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, PrefsDura
                                    &db->put_))
              .ok() ||
         !(out.result = db->Prepare("DELETE FROM prefs WHERE key = ?1", &db->delete_)).ok() ||
-        !(out.result = db->Prepare("DELETE FROM prefs", &db->deleteAll_)).ok()) {
+        !(out.result = db->Prepare("DELETE FROM prefs", &db->deleteAll_)).ok() ||
+        // IMMEDIATE takes the write lock up front, so a busy file fails
+        // the Begin rather than some write halfway through.
+        !(out.result = db->Prepare("BEGIN IMMEDIATE", &db->begin_)).ok() ||
+        !(out.result = db->Prepare("COMMIT", &db->commit_)).ok() ||
+        !(out.result = db->Prepare("ROLLBACK", &db->rollback_)).ok()) {
         return out;
     }
     // Without the worker SQLite checkpoints inside some set, which then
@@ -128,6 +133,9 @@ PrefsDatabase::~PrefsDatabase() {
     sqlite3_finalize(put_);
     sqlite3_finalize(delete_);
     sqlite3_finalize(deleteAll_);
+    sqlite3_finalize(begin_);
+    sqlite3_finalize(commit_);
+    sqlite3_finalize(rollback_);
     // Closing the last connection checkpoints the log into the main file.
     sqlite3_close_v2(db_);
 }
@@ -195,6 +203,20 @@ PrefsResult PrefsDatabase::Delete(std::string_view key) {
 
 PrefsResult PrefsDatabase::DeleteAll() {
     return Step(deleteAll_);
+}
+
+PrefsResult PrefsDatabase::Begin() {
+    return Step(begin_);
+}
+
+PrefsResult PrefsDatabase::Commit() {
+    return Step(commit_);
+}
+
+void PrefsDatabase::Rollback() {
+    // SQLite may already have rolled back on its own (a full disk, an I/O
+    // error); a rollback without a transaction is then harmless.
+    if (!sqlite3_get_autocommit(db_)) Step(rollback_);
 }
 
 PrefsResult PrefsDatabase::Exec(const char* sql) {

@@ -62,10 +62,18 @@ public:
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
-    // Each call is its own transaction, committed when it returns.
+    // Outside Begin/Commit each call is its own transaction, committed when
+    // it returns.
     PrefsResult Put(std::string_view key, const PrefValue& value);
     PrefsResult Delete(std::string_view key);
     PrefsResult DeleteAll();
+
+    // One transaction around several writes: nothing between Begin and
+    // Commit reaches the file unless Commit succeeds. Rollback undoes the
+    // writes since Begin (also after a failed Commit).
+    PrefsResult Begin();
+    PrefsResult Commit();
+    void Rollback();
 
 private:
     PrefsDatabase() = default;
@@ -80,6 +88,9 @@ private:
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
     // Declared last: it stops before the statements and the connection go.
     std::unique_ptr<PrefsCheckpointer> checkpointer_;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/log/Debug.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "platform/engine/prefs/TempFolder.h"
 #include "support/WorldFixture.h"
 
@@ -103,6 +104,45 @@ TEST_F(PlayerPrefsTest, SetThatReturnedSurvivesSigkill) {
     // The kill may land between the two sets of one round.
     std::string last = PlayerPrefs::GetString("last");
     EXPECT_TRUE(last == std::to_string(counter) || last == std::to_string(counter - 1)) << last;
+    EXPECT_TRUE(log.Entries().empty());
+}
+
+// As above, with the two sets of each round in one transaction and a pause
+// between them, so that most kills land between the two: the file must hold
+// both or neither of a round, never one without the other.
+TEST_F(PlayerPrefsTest, KillBetweenTheSetsOfATransactionKeepsBothOrNeither) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        PlayerPrefs::Open(folder.path());
+        for (int32_t i = 1;; ++i) {
+            PrefsTransaction purchase;
+            PlayerPrefs::SetInt("UserData_money", 100000 - i);
+            usleep(200);
+            PlayerPrefs::SetInt("unlocked", i);
+            if (!purchase.Commit()) _exit(1);
+            if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
+        }
+    }
+    close(pipeFds[1]);
+    int32_t seen = 0;
+    while (seen < 100) {
+        ASSERT_EQ(read(pipeFds[0], &seen, sizeof seen), static_cast<ssize_t>(sizeof seen));
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    close(pipeFds[0]);
+
+    PlayerPrefs::Open(folder.path());
+    ASSERT_TRUE(PlayerPrefs::Store().IsPersistent());
+    int32_t unlocked = PlayerPrefs::GetInt("unlocked");
+    EXPECT_GE(unlocked, seen);
+    EXPECT_EQ(PlayerPrefs::GetInt("UserData_money"), 100000 - unlocked);
     EXPECT_TRUE(log.Entries().empty());
 }
 
