@@ -33,6 +33,7 @@
 #include "engine/ui/EngineUiTypes.h"
 #include "engine/ui/InputPointerSource.h"
 #include "game/GameTypes.h"
+#include "game/garage/GarageTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/menus/MenuTypes.h"
@@ -85,6 +86,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     PromotSystem::RegisterPromotCoreTypes(registry);
     PromotSystem::RegisterPromotOrientationTypes(registry);
     RegisterSdkHubTypes(registry);
+    RegisterGarageTypes(registry);
     RegisterSdkAdsTypes(registry);
     RegisterSdkAnalyticsTypes(registry);
     RegisterSdkAppInfoTypes(registry);

@@ -20,6 +20,7 @@ from common import Palette  # noqa: E402
 from levels import build_level  # noqa: E402
 from people import write_people  # noqa: E402
 from scenefile import write_json  # noqa: E402
+from showbus import write_garage_content  # noqa: E402
 from vehicles import CARS, build_car  # noqa: E402
 from views import MAPS, build_view  # noqa: E402
 
@@ -68,6 +69,7 @@ def main():
         summary.append(f"Level{n}: {plan.scene} length {plan.length:.0f} m, stops {len(plan.stop_z)}, "
                        f"finish {plan.finish}, bay {plan.bay_length} m, cargo {plan.cargo}")
     level.write()
+    write_garage_content(res, data, wanted)
     for line in summary:
         print(line)
 

@@ -1,0 +1,131 @@
+#include "game/garage/GarageTypes.h"
+
+#include "game/garage/CameraTouchCtrl.h"
+#include "game/garage/Garage.h"
+#include "game/garage/GarageFireCan.h"
+#include "game/garage/GarageUnlockCheck.h"
+#include "game/garage/ItemBuyButton.h"
+#include "game/garage/ItemListCtrl.h"
+#include "game/garage/PartyBus.h"
+#include "game/garage/ShowCarCameraInfo.h"
+#include "game/garage/UnlockTypePanel.h"
+#include "game/garage/WatchAdToUnlockItem.h"
+#include "notify/Notification.h"
+#include "notify/NotificationNames.h"
+
+void RegisterGarageTypes(engine::TypeRegistry& registry) {
+    namespace n = notify::names;
+    using engine::MonoBehaviour;
+    registry.Register<UnlockTypePanel, SDKComponent>("UnlockTypePanel")
+        .Field("showDubugLog", &UnlockTypePanel::showDubugLog)
+        .Field("analyticsKeyWord", &UnlockTypePanel::analyticsKeyWord)
+        .Field("coin", &UnlockTypePanel::coin)
+        .Field("successAdditionAction", &UnlockTypePanel::successAdditionAction)
+        .Field("unlockTypesRoot", &UnlockTypePanel::unlockTypesRoot)
+        .Field("unlockTypeMaskRoot", &UnlockTypePanel::unlockTypeMaskRoot)
+        .Field("coinPriceText", &UnlockTypePanel::coinPriceText)
+        .Field("coinUnlockRoot", &UnlockTypePanel::coinUnlockRoot)
+        .Field("coinUnlockMaskRoot", &UnlockTypePanel::coinUnlockMaskRoot)
+        .Field("watchUnlockRoot", &UnlockTypePanel::watchUnlockRoot)
+        .Field("watchUnlockMaskRoot", &UnlockTypePanel::watchUnlockMaskRoot)
+        .Field("giftUnlockRoot", &UnlockTypePanel::giftUnlockRoot)
+        .Field("giftUnlockMaskRoot", &UnlockTypePanel::giftUnlockMaskRoot)
+        .Method("UnLockByCashBuy", &UnlockTypePanel::UnLockByCashBuy)
+        .Method("UnLockByWatchAd", &UnlockTypePanel::UnLockByWatchAd)
+        .Method("UnLockByOnGift", &UnlockTypePanel::UnLockByOnGift)
+        .Method("GoShop", &UnlockTypePanel::GoShop)
+        .Method("UpdateCoinPriceText", &UnlockTypePanel::UpdateCoinPriceText)
+        .Method("UpdatePriceTexts", &UnlockTypePanel::UpdatePriceTexts)
+        .Method("ShowNoEnoughCoinsDialog", &UnlockTypePanel::ShowNoEnoughCoinsDialog)
+        .Method("ShowNoAdDialog", &UnlockTypePanel::ShowNoAdDialog);
+    registry.Register<ItemBuyButton, MonoBehaviour>("ItemBuyButton")
+        .Field("paintColor", &ItemBuyButton::paintColor)
+        .Field("button", &ItemBuyButton::button)
+        .Field("carlock", &ItemBuyButton::carlock)
+        .Field("needmoney", &ItemBuyButton::needmoney)
+        .Field("type", &ItemBuyButton::type)
+        .Method("OnClick", &ItemBuyButton::OnClick)
+        .Method("ChangeData", &ItemBuyButton::ChangeData)
+        .Method("BuyYes", &ItemBuyButton::BuyYes)
+        .Method("WatchBuyOk", &ItemBuyButton::WatchBuyOk)
+        .Method("GoShop", &ItemBuyButton::GoShop);
+    registry.Register<ItemListCtrl, MonoBehaviour>("ItemListCtrl")
+        .Field("plane", &ItemListCtrl::plane)
+        .Field("copyobj", &ItemListCtrl::copyobj);
+    registry.Register<WatchAdToUnlockItem, SDKComponent>("WatchAdToUnlockItem")
+        .Field("info", &WatchAdToUnlockItem::info)
+        .Field("messTarget", &WatchAdToUnlockItem::messTarget)
+        .Field("buyFunction", &WatchAdToUnlockItem::buyFunction)
+        .Field("watchadFunction", &WatchAdToUnlockItem::watchadFunction)
+        .Field("itembuyText", &WatchAdToUnlockItem::itembuyText)
+        .Field("buttonimage", &WatchAdToUnlockItem::buttonimage)
+        .Field("noad", &WatchAdToUnlockItem::noad)
+        .Field("havead", &WatchAdToUnlockItem::havead)
+        .Method("OnBuy", &WatchAdToUnlockItem::OnBuy)
+        .Method("OnWatchAd", &WatchAdToUnlockItem::OnWatchAd)
+        .Method("Close", &WatchAdToUnlockItem::Close);
+    registry.Register<Garage, SDKComponent>("Garage")
+        .Field("carNameText", &Garage::carNameText)
+        .Field("unlockPanel", &Garage::unlockPanel)
+        .Field("nowCar", &Garage::nowCar)
+        .Field("busSpace", &Garage::busSpace)
+        .Field("rightButton", &Garage::rightButton)
+        .Field("leftButton", &Garage::leftButton)
+        .Field("paints", &Garage::paints)
+        .Field("wheels", &Garage::wheels)
+        .Field("borads", &Garage::borads)
+        .Field("speedLevel", &Garage::speedLevel)
+        .Field("speedMaxLevel", &Garage::speedMaxLevel)
+        .Field("handlLevel", &Garage::handlLevel)
+        .Field("handlMaxLevel", &Garage::handlMaxLevel)
+        .Field("upDateNeedMoney", &Garage::upDateNeedMoney)
+        .Field("daily", &Garage::daily)
+        .Field("upgradeButton", &Garage::upgradeButton)
+        .Field("paintButton", &Garage::paintButton)
+        .Field("wheelButton", &Garage::wheelButton)
+        .Method("FreashPage", &Garage::FreashPage)
+        .Method("OnLeft", &Garage::OnLeft)
+        .Method("OnRight", &Garage::OnRight)
+        .Method("BuyCar", &Garage::BuyCar)
+        .Method("BuyCarYes", &Garage::BuyCarYes)
+        .Method("BuyVehicleSuccess", &Garage::BuyVehicleSuccess)
+        .Method("OnClickUpdate", &Garage::OnClickUpdate)
+        .Method("UpgradeYes", &Garage::UpgradeYes)
+        .Method("UpgradeVehicleSuccess", &Garage::UpgradeVehicleSuccess)
+        .Method("GoShop", &Garage::GoShop)
+        .Method("OnBack", &Garage::OnBack)
+        .Method("Play", &Garage::Play)
+        .Method("PaintClick", &Garage::PaintClick)
+        .Method("WheelClick", &Garage::WheelClick)
+        .Method("UpgardeClick", &Garage::UpgardeClick)
+        .Method("BoardClick", &Garage::BoardClick)
+        .Method(n::ChangeColor, &Garage::ChangeColor)
+        .Method(n::ChangeWheel, &Garage::ChangeWheel)
+        .Method(n::ChangeBoard, &Garage::ChangeBoard);
+    registry.Register<PartyBus, MonoBehaviour>("PartyBus")
+        .Field("body", &PartyBus::body)
+        .Field("wheel", &PartyBus::wheel)
+        .Field("CarName", &PartyBus::CarName)
+        .Field("useBodyTex", &PartyBus::useBodyTex)
+        .Method(n::FreashPartyBusSurface, &PartyBus::FreashPartyBusSurface);
+    registry.Register<GarageFireCan, MonoBehaviour>("GarageFireCan")
+        .Field("list", &GarageFireCan::list)
+        .Method(n::PlayFire, &GarageFireCan::PlayFire);
+    registry.Register<GarageUnlockCheck, MonoBehaviour>("GarageUnlockCheck")
+        .Field("targetGarage", &GarageUnlockCheck::targetGarage)
+        .Field("paintUnlockAvailable", &GarageUnlockCheck::paintUnlockAvailable)
+        .Field("tyreUnlockAvailable", &GarageUnlockCheck::tyreUnlockAvailable)
+        .Field("upgradeAvailable", &GarageUnlockCheck::upgradeAvailable)
+        .Field("freshInterval", &GarageUnlockCheck::freshInterval)
+        .Method("FreshState", &GarageUnlockCheck::FreshState);
+    registry.Register<CameraTouchCtrl, MonoBehaviour>("CameraTouchCtrl")
+        .Field("speed_X", &CameraTouchCtrl::speed_X)
+        .Field("speed_Y", &CameraTouchCtrl::speed_Y)
+        .Field("angle", &CameraTouchCtrl::angle)
+        .Field("nowAngle", &CameraTouchCtrl::nowAngle)
+        .Field("useAutoRota", &CameraTouchCtrl::useAutoRota)
+        .Method(n::ResetCamera, &CameraTouchCtrl::ResetCamera);
+    registry.Register<ShowCarCameraInfo, MonoBehaviour>("ShowCarCameraInfo")
+        .Field("targetPosition", &ShowCarCameraInfo::targetPosition)
+        .Method("ReadTargetCamera", &ShowCarCameraInfo::ReadTargetCamera);
+}
