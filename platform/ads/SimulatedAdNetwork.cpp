@@ -32,22 +32,26 @@ void SimulatedAdNetwork::SetScript(const std::string& adUnit, std::vector<AdUnit
     UnitScript& unit = scripts_[adUnit];
     unit.entries = std::move(script);
     unit.next = 0;
-    unit.current = unit.entries.empty() ? defaultScript_ : unit.entries.front();
+    unit.current = unit.entries.empty() ? DefaultFor(adUnit) : unit.entries.front();
 }
 
 const AdUnitScript& SimulatedAdNetwork::ScriptOf(const std::string& adUnit) const {
     auto it = scripts_.find(adUnit);
-    return it == scripts_.end() ? defaultScript_ : it->second.current;
+    return it == scripts_.end() ? DefaultFor(adUnit) : it->second.current;
 }
 
 const AdUnitScript& SimulatedAdNetwork::NextEntry(const std::string& adUnit) {
     auto it = scripts_.find(adUnit);
-    if (it == scripts_.end()) return defaultScript_;
+    if (it == scripts_.end()) return DefaultFor(adUnit);
     UnitScript& unit = it->second;
-    if (unit.entries.empty()) return unit.current = defaultScript_;
+    if (unit.entries.empty()) return unit.current = DefaultFor(adUnit);
     unit.current = unit.entries[std::min(unit.next, unit.entries.size() - 1)];
     if (unit.next < unit.entries.size()) ++unit.next;
     return unit.current;
+}
+
+const AdUnitScript& SimulatedAdNetwork::DefaultFor(std::string_view adUnit) const {
+    return adUnit == kRewardedVideo ? defaultVideoScript_ : defaultScript_;
 }
 
 double SimulatedAdNetwork::Now() const { return engine::Time::realtimeSinceStartup(); }

@@ -6,12 +6,14 @@
 // after it, or never). Outcomes are queued and raised from the frame loop
 // once their real time has come, so no event fires inside a call; while an
 // event receiver lives, it is the one that raises them. Without a script,
-// loads fill after 1 s and videos pay before they close.
+// loads fill after 1 s, ads stay 0.5 s on screen, and a rewarded video
+// stays 3 s, as long as a short real one, paying before it closes.
 
 #include <deque>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ads/AdClient.h"
@@ -115,7 +117,10 @@ private:
     engine::World::HookId hook_ = 0;
     std::map<std::string, UnitScript, std::less<>> scripts_;
     int receivers_ = 0;
+    // The unscripted entry of a unit.
+    const AdUnitScript& DefaultFor(std::string_view adUnit) const;
     AdUnitScript defaultScript_;
+    AdUnitScript defaultVideoScript_{.viewSeconds = 3.0f};
     std::deque<Pending> pending_;
     bool initialized_ = false;
     bool clientSideCallbacks_ = false;

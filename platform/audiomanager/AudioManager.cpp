@@ -266,6 +266,15 @@ void AudioManager::StopAllOfSound(std::string_view group) {
     }
 }
 
+void AudioManager::StopAllSounds() {
+    AudioManager* m = Instance();
+    if (!m) return;
+    for (Voice& voice : m->voices_) {
+        if (engine::AudioSource* s = voice.source.Get()) s->Stop();
+        voice.fadeTotal = 0.0f;
+    }
+}
+
 void AudioManager::FadeOutAllOfSound(std::string_view group, float seconds) {
     AudioManager* m = Instance();
     if (!m) return;

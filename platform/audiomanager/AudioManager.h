@@ -74,6 +74,8 @@ public:
                                                   std::optional<float> pitch = std::nullopt,
                                                   float delaySeconds = 0.0f);
     static void StopAllOfSound(std::string_view group);
+    // Every voice of every group.
+    static void StopAllSounds();
     // Lowers every playing voice of the group to silence over `seconds` of
     // real time, then stops it; 0 or less stops at once.
     static void FadeOutAllOfSound(std::string_view group, float seconds);

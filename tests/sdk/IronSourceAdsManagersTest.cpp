@@ -177,7 +177,7 @@ TEST_F(IronSourceAdsManagersTest, OnePendingRewardCallbackRunsOnce) {
     std::vector<std::string> paid;
     w->ShowRewardAd([&] { paid.push_back("first"); });
     w->ShowRewardAd([&] { paid.push_back("second"); });
-    Step(0.25f, 4);
+    Step(0.25f, 13);  // 3 s on screen, paid before the close
     EXPECT_EQ(paid, std::vector<std::string>{"second"});
     log().Clear();
     net->rewardedVideoAdRewarded.Invoke(AdPlacement{});

@@ -66,15 +66,15 @@ TEST_F(SDKManagerTest, RewardsPayTheLatestTargetOnly) {
     ASSERT_TRUE(hub->IsRewardAdReady());
     hub->WatchRewardAd(a);
     hub->WatchRewardAd(b);
-    Step(0.25f, 4);
+    Step(0.25f, 13);  // 3 s on screen, paid before the close
     EXPECT_EQ(a->paid, 0);
     EXPECT_EQ(b->paid, 1);
 
-    Step(0.25f, 6);  // the next video loads
+    Step(0.25f, 5);  // the next video loads
     ASSERT_TRUE(hub->IsRewardAdReady());
     hub->WatchRewardAd(b);
     engine::Object::Destroy(b->gameObject());
-    Step(0.25f, 4);
+    Step(0.25f, 13);
     EXPECT_EQ(a->paid, 0);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Null Error rewardResultMessTarget"));
 }

@@ -103,6 +103,21 @@ TEST_F(SimulatedAdNetworkTest, ScriptsDecideFillShowAndRewardTiming) {
     }
 }
 
+TEST_F(SimulatedAdNetworkTest, TheUnscriptedVideoStaysThreeSecondsAndPaysBeforeItCloses) {
+    net->Init("k", {"rewardedvideo"});
+    Step(0.9f);
+    EXPECT_TRUE(events.empty());
+    Step(0.2f);
+    ASSERT_EQ(events, std::vector<std::string>{"video available"});
+    events.clear();
+    net->ShowRewardedVideo();
+    Step(0.1f);
+    Step(2.8f);
+    EXPECT_EQ(events, std::vector<std::string>{"video unavailable"}) << "still on screen";
+    Step(0.2f);
+    EXPECT_EQ(events, (std::vector<std::string>{"video unavailable", "rewarded", "video closed"}));
+}
+
 TEST_F(SimulatedAdNetworkTest, NoFillAndShowsWithoutAnAdFail) {
     net->SetScript(SimulatedAdNetwork::kInterstitial, AdUnitScript{.fill = false, .loadLatency = 0.2f});
     net->SetScript(SimulatedAdNetwork::kBanner, AdUnitScript{.fill = false});
