@@ -3,6 +3,7 @@
 #include "engine/core/WorldStatics.h"
 #include "sdk/ads/IronSourceAdsManagers.h"
 #include "sdk/analytics/FirebaseSington.h"
+#include "sdk/demo/SDKDemoScene.h"
 #include "sdk/hub/SDKBannerAdComponent.h"
 #include "sdk/hub/SDKManager.h"
 
@@ -17,6 +18,7 @@ engine::Ref<IronSourceAdsManagers> IronSourceAdsManagers::_instance;
 bool IronSourceAdsManagers::firstInit = true;
 engine::Ref<FirebaseSington> FirebaseSington::_sington;
 bool SDKBannerAdComponent::hasInitAdmob = false;
+int SDKDemoScene::count = 0;
 
 void SdkStatics::Reset() {
     SDKManager::instance = {};
@@ -28,6 +30,7 @@ void SdkStatics::Reset() {
     IronSourceAdsManagers::firstInit = true;
     FirebaseSington::_sington = {};
     SDKBannerAdComponent::hasInitAdmob = false;
+    SDKDemoScene::count = 0;
 }
 
 namespace {

@@ -55,6 +55,7 @@
 #include "sdk/hub/HubTypes.h"
 #include "sdk/rateme/RatemeTypes.h"
 #include "sdk/rewards/RewardsTypes.h"
+#include "sdk/demo/DemoTypes.h"
 #include "game/vehicle/tasks/VehicleTaskTypes.h"
 #include "graph/GraphSystem.h"
 #include "graph/GraphTypes.h"
@@ -93,6 +94,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     ads::RegisterAdClientTypes(registry);
     RegisterSdkRatemeTypes(registry);
     RegisterSdkRewardsTypes(registry);
+    RegisterSdkDemoTypes(registry);
     RegisterPromotionViewsTypes(registry);
 }
 

@@ -97,6 +97,10 @@ void RatemeLevelHandler::OnShowRateMe() {
 }
 
 void RatemeLevelHandler::CompleteLevelWithoutDialog(const std::string& levelId) {
+    if (levelId.find(',') != std::string::npos) {
+        engine::Debug::LogError("RatemeLevelHandler: a level id may not hold a comma: refused");
+        return;
+    }
     sceneChangeFlagWhileDelay = false;
     if (std::find(nowLevelIds.begin(), nowLevelIds.end(), levelId) != nowLevelIds.end()) {
         engine::Debug::Log(" Already have target ID : " + levelId);
@@ -108,6 +112,13 @@ void RatemeLevelHandler::CompleteLevelWithoutDialog(const std::string& levelId) 
 }
 
 void RatemeLevelHandler::CompleteLevel(const std::string& levelId, Action callBack) {
+    // Ids are stored comma-joined: one holding a comma would split into
+    // ids never completed, so it is refused and the caller goes on at once.
+    if (levelId.find(',') != std::string::npos) {
+        CompleteLevelWithoutDialog(levelId);
+        if (callBack) callBack();
+        return;
+    }
     CompleteLevelWithoutDialog(levelId);
     onCloseCallBack = std::move(callBack);
     if (onlyShowDiaglogAfterGameCompleteMenu)

@@ -52,6 +52,19 @@ TEST_F(RatemeLevelHandlerTest, ThirdNewLevelPromptsAndTheCallbackWaitsForTheClos
     EXPECT_EQ(calls, 5);
 }
 
+TEST_F(RatemeLevelHandlerTest, AnIdWithACommaIsRefusedAndTheCallbackRunsAtOnce) {
+    RatemeLevelHandler* rateme = RatemeLevelHandler::GetInstance();
+    ASSERT_NE(rateme, nullptr);
+    rateme->CompleteLevel("1", [] {});
+    int calls = 0;
+    rateme->CompleteLevel("2,3", [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error, "a level id may not hold a comma"));
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Rateme_nowLevel"), "1");
+    rateme->CompleteLevel("2", [&] { ++calls; });
+    EXPECT_EQ(calls, 2) << "the refused id counted for nothing: no prompt yet";
+}
+
 TEST_F(RatemeLevelHandlerTest, StoredListsReadBack) {
     std::vector<std::string> ids;
     RatemeLevelHandler::String2List(ids, "3,5,7");
