@@ -9,6 +9,9 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import reward_content  # noqa: E402
+
 next_id = [0]
 
 
@@ -278,6 +281,7 @@ def build():
     button(buttons, "Next", "NEXT", 250, 0, rule_id, "OnNextLevel")
     button(buttons, "Retry", "RETRY", 0, 0, rule_id, "OnReset")
     button(buttons, "Garage", "GARAGE", -250, 0, rule_id, "OnLevelSelect")
+    reward_content.add_win_video(win, rule_id, sys.modules[__name__])
 
     mask = hud.child(full("BlackMask"))
     mask.add("Image", color=color(0, 0, 0, 1))

@@ -64,6 +64,7 @@ void RegisterLevelTypes(engine::TypeRegistry& r) {
         .Method("OnNextLevel", &R::OnNextLevel)
         .Method("CameraNextChange", &R::CameraNextChange)
         .Method("SuccessGetAdditionRewoard", &R::SuccessGetAdditionRewoard)
+        .Method("GetVideoRew", &R::GetVideoRew)
         .Method("AddLevelId", &R::AddLevelId)
         .Method("ShowFail", &R::ShowFail)
         .Method("ShowWinUI", &R::ShowWinUI)

@@ -1,0 +1,24 @@
+"""The rewarded-video pieces placed on the game's own screens, kept apart from
+the screen builders so each screen only calls one function here."""
+
+
+def add_win_video(win, rule_id, build):
+    """A video button on the level's win panel: a paid video adds the rule's
+    bonus through GetVideoRew, under the shared cooldown (empty key word).
+    `build` is the scene script's module (rect, text, color, ref)."""
+    panel = win.child(build.rect("WinVideo", 0, -140, 360, 70))
+    faces = []
+    for name, label, c, active in (("WatchVideo", "VIDEO +1000", (0.15, 0.6, 0.3), True),
+                                   ("WaitVideo", "", (0.4, 0.4, 0.4), False),
+                                   ("NoVideo", "NO VIDEO", (0.45, 0.25, 0.25), False)):
+        o = panel.child(build.rect(name, 0, 0, 360, 70, active=active))
+        o.add("Image", color=build.color(*c))
+        faces.append((o, o.add("Button", onClick=[])))
+        if label:
+            build.text(o, "Label", label, 0, 0, 360, 70, size=28)
+    _, countdown = build.text(faces[1][0], "Countdown", "10:00", 0, 0, 340, 60, size=28)
+    panel.add("WatchAdGetReward", analyticsKeyWord="win", keyWord="", watchAdButton=build.ref(faces[0][1]),
+              waitAdButton=build.ref(faces[1][1]), noAdButton=build.ref(faces[2][1]), text=build.ref(countdown),
+              OnReward=[{"target": build.ref(rule_id), "method": "GetVideoRew", "mode": "Constant",
+                         "argType": "Int", "arg": 1000}])
+    return panel
