@@ -115,7 +115,7 @@ void SequencePlayer::DriveMember(Key key, float local, bool forward) {
     if (!pool_.IsLive(key)) return;
     uint32_t index = key.index;
     Hot& member = pool_.HotAt(index);
-    if (member.hasTarget && !engine::ObjectTable::Instance().Resolve(member.target)) {
+    if (member.hasTarget && !engine::ObjectTable::Lookup(member.target)) {
         manager_.End(index, TweenManager::EndHow::Quiet);
         return;
     }

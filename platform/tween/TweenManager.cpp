@@ -101,7 +101,7 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
         bool& flag;
         ~Done() { flag = false; }
     } done{updating_};
-    const engine::ObjectTable& objects = engine::ObjectTable::Instance();
+    const engine::ObjectTable* objects = engine::ObjectTable::Current();
     const size_t count = order_.size();
     // One guard around the whole walk rather than one per tween. Callbacks
     // and the slower cases guard themselves, so what lands here is a setter
@@ -118,7 +118,7 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
                 if (hot.parent != 0) continue;                   // its sequence moves it
                 Phase phase = hot.phase;
                 if (phase == Phase::Dead || phase == Phase::Free) continue;
-                if (hot.hasTarget && !objects.Resolve(hot.target)) {
+                if (hot.hasTarget && (!objects || !objects->Resolve(hot.target))) {
                     End(key.index, EndHow::Quiet);
                     continue;
                 }

@@ -262,7 +262,7 @@ void TweenPlayer::RenderAt(uint32_t index, int32_t loop, float t) {
 
 bool TweenPlayer::TargetGone(uint32_t index) {
     const Hot& hot = pool_.HotAt(index);
-    if (!hot.hasTarget || engine::ObjectTable::Instance().Resolve(hot.target)) return false;
+    if (!hot.hasTarget || engine::ObjectTable::Lookup(hot.target)) return false;
     manager_.End(index, TweenManager::EndHow::Quiet);
     return true;
 }

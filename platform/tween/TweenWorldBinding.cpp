@@ -12,7 +12,7 @@ namespace {
 // object a component sits on. Other targets (assets) belong to no scene and
 // are never kept.
 bool InPersistentScene(engine::World& world, engine::Handle target) {
-    engine::Object* object = engine::ObjectTable::Instance().Resolve(target);
+    engine::Object* object = engine::ObjectTable::Lookup(target);
     engine::GameObject* go = dynamic_cast<engine::GameObject*>(object);
     if (!go) {
         if (auto* component = dynamic_cast<engine::Component*>(object))

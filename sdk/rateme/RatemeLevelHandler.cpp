@@ -40,11 +40,12 @@ void RatemeLevelHandler::Awake() {
     instance = engine::Ref<RatemeLevelHandler>(this);
     engine::Object::DontDestroyOnLoad(gameObject());
     const engine::Ref<RatemeLevelHandler> self(this);
-    sceneLoadedListener_ = engine::SceneManager::sceneLoaded().AddListener(
-        [self](engine::Scene, engine::LoadSceneMode) {
+    if (auto* loaded = engine::SceneManager::sceneLoaded()) {
+        sceneLoadedListener_ = loaded->AddListener([self](engine::Scene, engine::LoadSceneMode) {
             if (RatemeLevelHandler* h = self.Get()) h->OnSceneLoaded();
         });
-    listening_ = true;
+        listening_ = true;
+    }
     if (countLevelOnlyCurrentPlay) UpdatePreLevel();
     if (countLimitOnlyCurrentPlay) {
         PlayerPrefs::SetInt(nowShowRatemeCountPrefsKey, 0);
@@ -55,7 +56,9 @@ void RatemeLevelHandler::Awake() {
 }
 
 void RatemeLevelHandler::OnDestroy() {
-    if (listening_) engine::SceneManager::sceneLoaded().RemoveListener(sceneLoadedListener_);
+    if (auto* loaded = engine::SceneManager::sceneLoaded(); loaded && listening_) {
+        loaded->RemoveListener(sceneLoadedListener_);
+    }
     listening_ = false;
 }
 

@@ -121,7 +121,7 @@ Object* Cloner::Instantiate(const Object* original, const InstantiateOptions& op
     Object* result = original == source ? root : map.Map(const_cast<Object*>(original));
     Handle resultHandle = result->GetHandle();
     root->SetActive(source->activeSelf_);
-    return ObjectTable::Instance().Resolve(resultHandle);
+    return ObjectTable::Lookup(resultHandle);
 }
 
 namespace detail {

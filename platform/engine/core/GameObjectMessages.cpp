@@ -27,7 +27,7 @@ int Deliver(GameObject& go, std::string_view method, const MethodArg& arg, Handl
     for (int i = 0; i < go.componentCount(); ++i) receivers.emplace_back(go.GetComponentAtIndex(i));
     int count = 0;
     for (const Ref<Component>& ref : receivers) {
-        if (!ObjectTable::Instance().Resolve(sender)) break;
+        if (!ObjectTable::Lookup(sender)) break;
         Component* c = ref.Get();
         if (!c) continue;
         CallResult result = CallResult::Called;
@@ -68,7 +68,7 @@ void GameObject::BroadcastMessage(std::string_view methodName, const MethodArg& 
     for (GameObject* go : Subtree(false)) targets.emplace_back(go);
     int count = 0;
     for (const Ref<GameObject>& target : targets) {
-        if (!ObjectTable::Instance().Resolve(sender)) break;
+        if (!ObjectTable::Lookup(sender)) break;
         if (GameObject* go = target.Get()) count += Deliver(*go, methodName, arg, sender, types);
     }
     ReportNoReceiver("BroadcastMessage", methodName, count, options);
@@ -83,7 +83,7 @@ void GameObject::SendMessageUpwards(std::string_view methodName, const MethodArg
     for (GameObject* go = this; go; go = go->parent()) targets.emplace_back(go);
     int count = 0;
     for (const Ref<GameObject>& target : targets) {
-        if (!ObjectTable::Instance().Resolve(sender)) break;
+        if (!ObjectTable::Lookup(sender)) break;
         if (GameObject* go = target.Get()) count += Deliver(*go, methodName, arg, sender, types);
     }
     ReportNoReceiver("SendMessageUpwards", methodName, count, options);

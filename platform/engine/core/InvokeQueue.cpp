@@ -44,7 +44,7 @@ void InvokeQueue::Run(double now, const TypeRegistry& types) {
     if (entries_.empty()) return;
     // Dead owners first, so nothing of a destroyed behaviour fires.
     std::erase_if(entries_,
-                  [](const Entry& e) { return !ObjectTable::Instance().Resolve(e.owner); });
+                  [](const Entry& e) { return !ObjectTable::Lookup(e.owner); });
 
     std::vector<Due> due;
     due.swap(dueSpare_);
@@ -59,7 +59,7 @@ void InvokeQueue::Run(double now, const TypeRegistry& types) {
         auto it = std::find_if(entries_.begin(), entries_.end(),
                                [&](const Entry& e) { return e.id == d.id; });
         if (it == entries_.end()) continue;  // cancelled by an earlier call
-        auto* owner = static_cast<Behaviour*>(ObjectTable::Instance().Resolve(it->owner));
+        auto* owner = static_cast<Behaviour*>(ObjectTable::Lookup(it->owner));
         std::shared_ptr<const std::string> method = it->method;
         if (it->rate > 0.0f) {
             it->due += it->rate;

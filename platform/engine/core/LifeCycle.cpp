@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 bool Alive(Handle h) {
-    return ObjectTable::Instance().Resolve(h) != nullptr;
+    return ObjectTable::Lookup(h) != nullptr;
 }
 
 std::vector<Ref<Component>> ComponentsOf(const GameObject& go) {

@@ -1,16 +1,24 @@
 #include "engine/core/Object.h"
 
+#include "engine/log/Debug.h"
+
 namespace engine {
 
-ObjectTable& ObjectTable::Instance() {
-    // Never destroyed: objects held by other statics (cached assets) may be
-    // freed at exit after this function's own statics are gone.
-    static ObjectTable* table = new ObjectTable();
-    return *table;
+namespace {
+// Table numbers are never reused within a run, so a handle kept from a
+// world that is gone can never match a slot of a later one.
+uint32_t nextTableId = 0;
+}  // namespace
+
+ObjectTable::ObjectTable() : id_(++nextTableId) {
+    slots_.resize(1);
 }
 
-ObjectTable::ObjectTable() {
-    slots_.resize(1);
+ObjectTable::~ObjectTable() {
+    if (bound_ == this) bound_ = nullptr;
+    for (Slot& slot : slots_) {
+        if (slot.object) slot.object->table_ = nullptr;
+    }
 }
 
 Handle ObjectTable::Register(Object* object) {
@@ -24,11 +32,11 @@ Handle ObjectTable::Register(Object* object) {
     }
     slots_[index].object = object;
     ++live_;
-    return Handle{index, slots_[index].generation};
+    return Handle{index, slots_[index].generation, id_};
 }
 
 void ObjectTable::Unregister(Handle handle) {
-    if (handle.index == 0 || handle.index >= slots_.size()) return;
+    if (handle.table != id_ || handle.index == 0 || handle.index >= slots_.size()) return;
     Slot& slot = slots_[handle.index];
     if (slot.generation != handle.generation) return;
     slot.object = nullptr;
@@ -43,14 +51,19 @@ int32_t nextInstanceId = 0;
 }
 
 Object::Object() {
-    handle_ = ObjectTable::Instance().Register(this);
+    table_ = ObjectTable::Current();
+    if (table_) {
+        handle_ = table_->Register(this);
+    } else {
+        Debug::LogError("An object was made with no world: handles to it read as none.");
+    }
     // Scene objects count down and assets up in the original platform; only
     // uniqueness matters to the game, so one sequence serves both.
     instanceId_ = ++nextInstanceId;
 }
 
 Object::~Object() {
-    ObjectTable::Instance().Unregister(handle_);
+    if (table_) table_->Unregister(handle_);
 }
 
 }  // namespace engine

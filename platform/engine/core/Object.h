@@ -1,8 +1,9 @@
 #pragma once
 // Base of everything whose life the engine owns: scene objects, components
-// and assets. Every live Object has a slot in the process-wide ObjectTable;
-// others hold Ref<T> handles into that table, never raw pointers across
-// frames, so a destroyed object reads as none instead of dangling.
+// and assets. Every live Object has a slot in the ObjectTable of the world
+// it was made in; others hold Ref<T> handles into that table, never raw
+// pointers across frames, so a destroyed object reads as none instead of
+// dangling, and a handle from another world reads as none too.
 
 #include <cstdint>
 #include <string>
@@ -10,11 +11,13 @@
 
 namespace engine {
 
-// A slot index plus the generation the slot had when the handle was made.
+// A slot index plus the generation the slot had when the handle was made,
+// and the table (one per world, numbered for the run) that holds the slot.
 // Index 0 is never used, so a zero handle is "none".
 struct Handle {
     uint32_t index = 0;
     uint32_t generation = 0;
+    uint32_t table = 0;
     friend bool operator==(Handle, Handle) = default;
 };
 
@@ -25,29 +28,48 @@ class Transform;
 struct Vector3;
 struct Quaternion;
 
-// Slot table behind Ref<T>. Lookups check range, liveness and generation in
-// every build; a stale handle resolves to nullptr.
+// Slot table behind Ref<T>, owned by a World. Lookups check the table,
+// range, liveness and generation in every build; a stale handle, or one
+// made in another world, resolves to nullptr. Objects made while no world
+// is current get no slot (their handle is none) and say so in the log.
 class ObjectTable {
 public:
-    static ObjectTable& Instance();
+    ObjectTable();
+    // Objects that outlive their world (an asset a test still holds) are
+    // told their table is gone, so their own end touches nothing.
+    ~ObjectTable();
+    ObjectTable(const ObjectTable&) = delete;
+    ObjectTable& operator=(const ObjectTable&) = delete;
+
+    // The current world's table (the world binds it); null with no world.
+    static ObjectTable* Current() { return bound_; }
+    static void Bind(ObjectTable* table) { bound_ = table; }
+    // Resolves through the current world's table.
+    static Object* Lookup(Handle handle) {
+        return bound_ ? bound_->Resolve(handle) : nullptr;
+    }
 
     Handle Register(Object* object);
     void Unregister(Handle handle);
 
     Object* Resolve(Handle handle) const {
-        if (handle.index == 0 || handle.index >= slots_.size()) return nullptr;
+        if (handle.table != id_ || handle.index == 0 || handle.index >= slots_.size()) {
+            return nullptr;
+        }
         const Slot& slot = slots_[handle.index];
         return slot.generation == handle.generation ? slot.object : nullptr;
     }
 
     size_t LiveCount() const { return live_; }
+    uint32_t id() const { return id_; }
 
 private:
     struct Slot {
         Object* object = nullptr;
         uint32_t generation = 1;
     };
-    ObjectTable();
+    static inline ObjectTable* bound_ = nullptr;
+    uint32_t id_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
     size_t live_ = 0;
@@ -114,7 +136,9 @@ public:
     static T* FindObjectOfType(bool includeInactive = false);
 
 private:
+    friend class ObjectTable;
     std::string name_;
+    ObjectTable* table_ = nullptr;
     Handle handle_;
     int32_t instanceId_ = 0;
     bool destroyRequested_ = false;

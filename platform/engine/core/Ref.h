@@ -21,7 +21,7 @@ public:
     T* Get() const {
         // Handles are only ever made from a T (or a subclass), so the static
         // cast is sound whenever the slot still holds that object.
-        return static_cast<T*>(ObjectTable::Instance().Resolve(handle_));
+        return static_cast<T*>(ObjectTable::Lookup(handle_));
     }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }

@@ -12,13 +12,21 @@
 namespace engine {
 
 namespace {
-World* currentWorld = nullptr;
+// Live worlds in order of making; the last is current. Only the app's one
+// world and a test's worlds live here, so the walks below stay tiny.
+std::vector<World*> liveWorlds;
 // Teardown hooks that keep making objects are cut off after this many passes.
 constexpr int kMaxTeardownRounds = 8;
 }  // namespace
 
 World* World::Current() {
-    return currentWorld;
+    return liveWorlds.empty() ? nullptr : liveWorlds.back();
+}
+
+void World::BindFacades() {
+    Time::Bind(&time_);
+    Random::Bind(&random_);
+    ObjectTable::Bind(&objectTable_);
 }
 
 World::World(WorldSettings settings) : settings_(std::move(settings)) {
@@ -27,12 +35,10 @@ World::World(WorldSettings settings) : settings_(std::move(settings)) {
         ownClock_ = std::make_unique<RealClock>();
         clock = ownClock_.get();
     }
-    previous_ = currentWorld;
-    currentWorld = this;
-    Time::Bind(&time_);
+    liveWorlds.push_back(this);
+    BindFacades();
     Time::Reset(clock);
     random_.Seed(settings_.randomSeed ? settings_.randomSeed : Random::SystemSeed());
-    Random::Bind(&random_);
     // The log's sinks are the first service, so they outlive every other.
     AddService(std::make_unique<LogSinks>());
     logrouting::SetSinkSource([]() -> LogSinks* {
@@ -47,6 +53,11 @@ World::World(WorldSettings settings) : settings_(std::move(settings)) {
 }
 
 World::~World() {
+    // A world that ends out of turn is current for its own teardown, so its
+    // hooks and handles see its own objects, clocks and services.
+    std::erase(liveWorlds, this);
+    liveWorlds.push_back(this);
+    BindFacades();
     tearingDown_ = true;
     for (int round = 0; round < kMaxTeardownRounds && gameObjectCount() > 0; ++round) {
         std::vector<Ref<GameObject>> roots;
@@ -71,12 +82,13 @@ World::~World() {
         services_.pop_back();
         last.instance.reset();
     }
-    // Worlds normally end in reverse order of making; one that ends out of
-    // turn must not hand "current" back to a world that is already gone.
-    if (currentWorld == this) {
-        currentWorld = previous_;
-        Time::Bind(previous_ ? &previous_->time_ : nullptr);
-        Random::Bind(previous_ ? &previous_->random_ : nullptr);
+    std::erase(liveWorlds, this);
+    if (World* next = Current()) {
+        next->BindFacades();
+    } else {
+        Time::Bind(nullptr);
+        Random::Bind(nullptr);
+        ObjectTable::Bind(nullptr);
     }
 }
 
@@ -187,7 +199,7 @@ void World::NotifyStopped(Behaviour& behaviour, StopReason reason) {
     const size_t count = stopListeners_.size();
     for (size_t i = 0; i < count; ++i) {
         if (stopListeners_[i].first == 0) continue;
-        if (!ObjectTable::Instance().Resolve(h)) break;
+        if (!ObjectTable::Lookup(h)) break;
         SafeCall([&] { stopListeners_[i].second(behaviour, reason); });
     }
     std::erase_if(stopListeners_, [](const auto& l) { return l.first == 0; });

@@ -65,8 +65,11 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // The most recently made world still alive; null when none.
+    // The most recently made world still alive; null when none. A world
+    // that ends out of turn hands "current" back to the newest one left.
     static World* Current();
+    // The slots behind every Ref into this world.
+    const ObjectTable& objectTable() const { return objectTable_; }
 
     const WorldSettings& settings() const { return settings_; }
     TypeRegistry& types() { return types_; }
@@ -190,17 +193,22 @@ private:
     void SetSceneOfSubtree(GameObject& go, uint32_t scene);
     const SceneRecord* FindRecord(uint32_t handle) const;
     void RunHooks(FramePhase phase);
+    // Points the static facades (clocks, random numbers, object slots) at
+    // this world's own.
+    void BindFacades();
     void NotifyStopped(Behaviour& behaviour, StopReason reason);
     void CompactObjects();
     template <class F>
     void ForEachLiveBehaviour(F&& fn);
 
+    // First member, so it is gone last: every object of the world holds a
+    // slot here until its end.
+    ObjectTable objectTable_;
     WorldSettings settings_;
     std::unique_ptr<RealClock> ownClock_;
     // Bound to Time and Random while this world is current.
     TimeState time_;
     Xorshift128 random_;
-    World* previous_ = nullptr;
     TypeRegistry types_;
     LifeCycle lifeCycle_{*this};
     InvokeQueue invokes_;

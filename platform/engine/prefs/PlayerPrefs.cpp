@@ -50,15 +50,9 @@ bool PlayerPrefs::IsOpen() {
     return state && state->open;
 }
 
-PreferenceStore& PlayerPrefs::Store() {
-    PrefsState* state = State();
-    if (!state) {
-        // Nothing to keep values in: a store of no keys, made afresh for
-        // each such call, so nothing written here is ever read back.
-        thread_local std::unique_ptr<PreferenceStore> nowhere;
-        nowhere = std::make_unique<PreferenceStore>();
-        return *nowhere;
-    }
+PreferenceStore* PlayerPrefs::Store() {
+    PrefsState* state = State();  // logs when there is no world
+    if (!state) return nullptr;
     if (!state->store) {
         if (!state->warned) {
             Debug::LogWarning(
@@ -68,38 +62,44 @@ PreferenceStore& PlayerPrefs::Store() {
         }
         state->store = std::make_unique<PreferenceStore>();
     }
-    return *state->store;
+    return state->store.get();
 }
 
+// With no world there is nothing to keep values in: writes are dropped and
+// reads answer the caller's default (Store() has logged why).
 void PlayerPrefs::SetInt(std::string_view key, int32_t value) {
-    Store().SetInt(key, value);
+    if (PreferenceStore* store = Store()) store->SetInt(key, value);
 }
 int32_t PlayerPrefs::GetInt(std::string_view key, int32_t defaultValue) {
-    return Store().GetInt(key, defaultValue);
+    PreferenceStore* store = Store();
+    return store ? store->GetInt(key, defaultValue) : defaultValue;
 }
 void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    Store().SetFloat(key, value);
+    if (PreferenceStore* store = Store()) store->SetFloat(key, value);
 }
 float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
-    return Store().GetFloat(key, defaultValue);
+    PreferenceStore* store = Store();
+    return store ? store->GetFloat(key, defaultValue) : defaultValue;
 }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    Store().SetString(key, value);
+    if (PreferenceStore* store = Store()) store->SetString(key, value);
 }
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    return Store().GetString(key, defaultValue);
+    PreferenceStore* store = Store();
+    return store ? store->GetString(key, defaultValue) : std::string(defaultValue);
 }
 bool PlayerPrefs::HasKey(std::string_view key) {
-    return Store().HasKey(key);
+    PreferenceStore* store = Store();
+    return store && store->HasKey(key);
 }
 void PlayerPrefs::DeleteKey(std::string_view key) {
-    Store().DeleteKey(key);
+    if (PreferenceStore* store = Store()) store->DeleteKey(key);
 }
 void PlayerPrefs::DeleteAll() {
-    Store().DeleteAll();
+    if (PreferenceStore* store = Store()) store->DeleteAll();
 }
 void PlayerPrefs::Save() {
-    Store().Save();
+    if (PreferenceStore* store = Store()) store->Save();
 }
 
 }  // namespace engine

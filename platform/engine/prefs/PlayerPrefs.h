@@ -21,8 +21,9 @@ public:
     static void Open(const PreferenceStoreSettings& settings);
     static void Close();
     static bool IsOpen();
-    // The world's open store, or its memory-only stand-in when none is open.
-    static PreferenceStore& Store();
+    // The world's open store, or its memory-only stand-in when none is open;
+    // null, logged, with no world.
+    static PreferenceStore* Store();
 
     static void SetInt(std::string_view key, int32_t value);
     static int32_t GetInt(std::string_view key, int32_t defaultValue = 0);

@@ -316,7 +316,7 @@ bool RoutineScheduler::Ready(Entry& entry) {
 }
 
 bool RoutineScheduler::OwnerAlive(const Entry& entry) {
-    return ObjectTable::Instance().Resolve(entry.owner) != nullptr;
+    return ObjectTable::Lookup(entry.owner) != nullptr;
 }
 
 namespace detail {

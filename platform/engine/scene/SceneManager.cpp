@@ -8,15 +8,6 @@
 namespace engine {
 namespace {
 
-// Listeners added while no World exists go nowhere, as their calls would:
-// an event of no listeners, made afresh for each such call.
-template <class E>
-E& Orphan() {
-    thread_local std::unique_ptr<E> nowhere;
-    nowhere = std::make_unique<E>();
-    return *nowhere;
-}
-
 World* CurrentWorld() {
     World* world = World::Current();
     if (!world) Debug::LogError("SceneManager: there is no World.");
@@ -109,19 +100,19 @@ std::string SceneManager::GetScenePath(Scene scene) {
     return loader ? loader->PathOf(scene) : std::string();
 }
 
-Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() {
+Event<Scene, LoadSceneMode>* SceneManager::sceneLoaded() {
     World* world = CurrentWorld();
-    return world ? SceneLoader::Install(*world).sceneLoaded : Orphan<Event<Scene, LoadSceneMode>>();
+    return world ? &SceneLoader::Install(*world).sceneLoaded : nullptr;
 }
 
-Event<Scene>& SceneManager::sceneUnloaded() {
+Event<Scene>* SceneManager::sceneUnloaded() {
     World* world = CurrentWorld();
-    return world ? SceneLoader::Install(*world).sceneUnloaded : Orphan<Event<Scene>>();
+    return world ? &SceneLoader::Install(*world).sceneUnloaded : nullptr;
 }
 
-Event<Scene, Scene>& SceneManager::activeSceneChanged() {
+Event<Scene, Scene>* SceneManager::activeSceneChanged() {
     World* world = CurrentWorld();
-    return world ? SceneLoader::Install(*world).activeSceneChanged : Orphan<Event<Scene, Scene>>();
+    return world ? &SceneLoader::Install(*world).activeSceneChanged : nullptr;
 }
 
 }  // namespace engine

@@ -47,9 +47,10 @@ public:
     // "scenes/<name>.json" for a scene loaded from a file, else empty.
     static std::string GetScenePath(Scene scene);
 
-    static Event<Scene, LoadSceneMode>& sceneLoaded();
-    static Event<Scene>& sceneUnloaded();
-    static Event<Scene, Scene>& activeSceneChanged();
+    // The current world's scene events; null, logged, with no world.
+    static Event<Scene, LoadSceneMode>* sceneLoaded();
+    static Event<Scene>* sceneUnloaded();
+    static Event<Scene, Scene>* activeSceneChanged();
 };
 
 }  // namespace engine

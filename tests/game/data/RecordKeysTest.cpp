@@ -263,7 +263,7 @@ TEST_F(RecordKeysTest, EachSetterWritesItsOwnKeyInItsFormAndLoadsItBack) {
         PlayerPrefs::DeleteAll();
         ResetGameData();
         c.set();
-        EXPECT_EQ(PlayerPrefs::Store().Count(), 1u);
+        EXPECT_EQ(PlayerPrefs::Store()->Count(), 1u);
         EXPECT_TRUE(PlayerPrefs::HasKey(c.key));
         EXPECT_TRUE(c.stored());
         EXPECT_TRUE(c.readBack());

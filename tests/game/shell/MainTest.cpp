@@ -90,9 +90,9 @@ TEST_F(MainTest, TheLastLevelHasNoNextToUnlockOrSkip) {
     EXPECT_EQ(log().Lines(),
               (std::vector<std::string>{"Null Item Of Target Key:level41", " Last Level"}));
 
-    const size_t savedBefore = PlayerPrefs::Store().Count();
+    const size_t savedBefore = PlayerPrefs::Store()->Count();
     main.SetNextLevelUnlock();
-    EXPECT_EQ(PlayerPrefs::Store().Count(), savedBefore);
+    EXPECT_EQ(PlayerPrefs::Store()->Count(), savedBefore);
     EXPECT_EQ(log().Count(" Last Level"), 2);
 
     log().Clear();
@@ -138,5 +138,5 @@ TEST_F(MainTest, WithoutGameDataTheUserRecordIsLookedForAgainEachCall) {
     EXPECT_TRUE(main->IsLastLevel());
     EXPECT_FALSE(main->CanShowSkipLevelButton());
     main->SetNextLevelUnlock();
-    EXPECT_EQ(PlayerPrefs::Store().Count(), 0u);
+    EXPECT_EQ(PlayerPrefs::Store()->Count(), 0u);
 }

@@ -20,6 +20,7 @@
 #include "engine/random/Random.h"
 #include "engine/routine/MonoBehaviour.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/menus/SoundSetting.h"
 #include "game/shell/GameRuntime.h"
@@ -132,6 +133,8 @@ TEST(TwoWorlds, ACallWithNoWorldIsAnErrorAndANeutralAnswer) {
     ::testing::internal::CaptureStderr();
     PlayerPrefs::SetInt("coins", 3);
     EXPECT_EQ(PlayerPrefs::GetInt("coins", 7), 7);
+    EXPECT_EQ(PlayerPrefs::Store(), nullptr);
+    EXPECT_EQ(engine::SceneManager::sceneLoaded(), nullptr);
     Screen::SetResolution(10, 10);
     EXPECT_EQ(Screen::width(), 1280);
     EXPECT_FALSE(Resources::LoadText("probe").has_value());
@@ -145,6 +148,7 @@ TEST(TwoWorlds, ACallWithNoWorldIsAnErrorAndANeutralAnswer) {
     notify::NotificationCenter::DefaultCenter().PostNotification(nullptr, "Nobody");
     EXPECT_EQ(notify::NotificationCenter::DefaultCenter().ObserverCount("Nobody"), 0);
     std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("SceneManager: there is no World."), std::string::npos);
     for (const char* facility : {"PlayerPrefs", "Screen", "Resources", "GameDataStore", "Time",
                                  "Random", "Tween", "Routines", "NotificationCenter"}) {
         EXPECT_NE(err.find(std::string("[error] ") + facility +

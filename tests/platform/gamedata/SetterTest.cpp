@@ -19,7 +19,7 @@ TEST_F(SetterTest, AnEqualValueWritesNothing) {
     probe->set_tint({1, 0.5f, 0, 1});
     probe->set_part(probe->part());
     probe->set_parts(probe->parts());
-    EXPECT_EQ(PlayerPrefs::Store().Count(), 0u);
+    EXPECT_EQ(PlayerPrefs::Store()->Count(), 0u);
 }
 
 TEST_F(SetterTest, EachTypeIsSavedInItsForm) {
@@ -92,7 +92,7 @@ TEST_F(SetterTest, EmptyReferencesAreRefused) {
     probe->set_parts({nullptr});
     EXPECT_EQ(probe->part(), before);
     EXPECT_EQ(probe->parts().size(), 2u);
-    EXPECT_EQ(PlayerPrefs::Store().Count(), 0u);
+    EXPECT_EQ(PlayerPrefs::Store()->Count(), 0u);
     EXPECT_EQ(log_.Count("Game data: field \"part\" of \"probe1\" cannot refer to an empty "
                          "record; the value is kept"),
               2);
@@ -102,7 +102,7 @@ TEST_F(SetterTest, ARecordWithoutAKeyKeepsItsValuesUnsaved) {
     GDEPartData loose;
     loose.set_size(5);
     EXPECT_EQ(loose.size(), 5);
-    EXPECT_EQ(PlayerPrefs::Store().Count(), 0u);
+    EXPECT_EQ(PlayerPrefs::Store()->Count(), 0u);
     EXPECT_EQ(log_.Lines(),
               std::vector<std::string>{
                   "Game data: field \"size\" of a record without a key is not saved"});

@@ -29,7 +29,7 @@ protected:
         });
         manager.SetKeepAcrossLoadsPredicate([this](engine::Handle handle) {
             auto* component =
-                dynamic_cast<engine::Component*>(engine::ObjectTable::Instance().Resolve(handle));
+                dynamic_cast<engine::Component*>(engine::ObjectTable::Lookup(handle));
             return component && component->gameObject()->scene() == world().PersistentScene();
         });
         go = GameObject::Create("Panel");

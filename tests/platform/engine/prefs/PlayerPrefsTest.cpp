@@ -38,7 +38,7 @@ TEST_F(PlayerPrefsTest, WithoutAStoreWorksFromMemoryAndWarnsOnce) {
     PlayerPrefs::SetInt("coins", 3);
     PlayerPrefs::SetString("name", "x");
     EXPECT_EQ(PlayerPrefs::GetInt("coins", 7), 3);
-    EXPECT_FALSE(PlayerPrefs::Store().IsPersistent());
+    EXPECT_FALSE(PlayerPrefs::Store()->IsPersistent());
     EXPECT_EQ(log.Lines(LogType::Warning).size(), 1u);
 
     // Values kept in memory do not leak into the store opened later.
@@ -98,7 +98,7 @@ TEST_F(PlayerPrefsTest, SetThatReturnedSurvivesSigkill) {
     close(pipeFds[0]);
 
     PlayerPrefs::Open(folder.path());
-    ASSERT_TRUE(PlayerPrefs::Store().IsPersistent());
+    ASSERT_TRUE(PlayerPrefs::Store()->IsPersistent());
     int32_t counter = PlayerPrefs::GetInt("counter");
     EXPECT_GE(counter, seen);
     // The kill may land between the two sets of one round.

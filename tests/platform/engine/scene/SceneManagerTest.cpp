@@ -27,11 +27,11 @@ protected:
         assets.Write("scenes/B.json", OneObject("InB"));
         assets.Write("scenes/C.json", OneObject("InC"));
         assets.Write("scenes/Loose.json", OneObject("InLoose"));
-        SceneManager::sceneLoaded().AddListener([this](Scene scene, LoadSceneMode mode) {
+        SceneManager::sceneLoaded()->AddListener([this](Scene scene, LoadSceneMode mode) {
             events.push_back("loaded " + scene.name() +
                              (mode == LoadSceneMode::Single ? " single" : " additive"));
         });
-        SceneManager::activeSceneChanged().AddListener([this](Scene from, Scene to) {
+        SceneManager::activeSceneChanged()->AddListener([this](Scene from, Scene to) {
             events.push_back("active " + from.name() + " -> " + to.name());
         });
     }
