@@ -6,7 +6,17 @@
 
 namespace engine {
 
-PrefsTransaction::PrefsTransaction() : PrefsTransaction(PlayerPrefs::Store()) {}
+PrefsTransaction::PrefsTransaction() {
+    // With no world there is no store (PlayerPrefs has logged it): the
+    // scope holds nothing and its Commit stores nothing.
+    if (PreferenceStore* store = PlayerPrefs::Store()) {
+        store_ = store;
+        alive_ = store->lifetime_;
+        store->BeginTransaction();
+    } else {
+        ended_ = true;
+    }
+}
 
 PrefsTransaction::PrefsTransaction(PreferenceStore& store)
     : store_(&store), alive_(store.lifetime_) {
@@ -18,6 +28,7 @@ PrefsTransaction::~PrefsTransaction() {
 }
 
 bool PrefsTransaction::Commit() {
+    if (!store_) return false;
     if (ended_) {
         Debug::LogError("A preference transaction was committed twice");
         return false;

@@ -15,7 +15,8 @@ class PreferenceStore;
 
 class PrefsTransaction {
 public:
-    // On the current world's store (PlayerPrefs).
+    // On the current world's store (PlayerPrefs); with no world, a scope
+    // of nothing whose Commit is false.
     PrefsTransaction();
     explicit PrefsTransaction(PreferenceStore& store);
     ~PrefsTransaction();

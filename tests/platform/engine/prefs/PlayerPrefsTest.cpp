@@ -139,7 +139,7 @@ TEST_F(PlayerPrefsTest, KillBetweenTheSetsOfATransactionKeepsBothOrNeither) {
     close(pipeFds[0]);
 
     PlayerPrefs::Open(folder.path());
-    ASSERT_TRUE(PlayerPrefs::Store().IsPersistent());
+    ASSERT_TRUE(PlayerPrefs::Store()->IsPersistent());
     int32_t unlocked = PlayerPrefs::GetInt("unlocked");
     EXPECT_GE(unlocked, seen);
     EXPECT_EQ(PlayerPrefs::GetInt("UserData_money"), 100000 - unlocked);
