@@ -134,7 +134,7 @@ def item_list(banner, name, kind):
     swatch = swatch_o.add("Image", color=color(1, 1, 1))
     lock_o = item.child(rect("Lock", 22, 22, 26, 26))
     lock = lock_o.add("Image", color=color(0.9, 0.2, 0.2))
-    _, price = text(item, "Price", "0", 0, -30, 90, 24, size=18)
+    _, price = text(item, "Price", "", 0, -30, 90, 24, size=18)
     buy = item.add("ItemBuyButton", paintColor=ref(swatch), button=ref(back), carlock=ref(lock),
                    needmoney=ref(price), type=kind)
     item.add("Button", onClick=[call(buy, "OnClick")])
@@ -223,20 +223,21 @@ def build_scene():
                         giftUnlockRoot=ref(gift_b.id), giftUnlockMaskRoot=ref(gift_mask.id))
 
     # Tabs along the bottom left, banners above them.
-    tabs = page.child(rect("Tabs", 0, 40, 880, 70, (0.5, 0)))
+    tabs = page.child(rect("Tabs", -90, 40, 800, 70, (0.5, 0)))
     tab_ids = {}
     dots = {}
     for i, (name, label, method) in enumerate([("PaintButton", "PAINT", "PaintClick"),
                                                ("WheelButton", "WHEELS", "WheelClick"),
                                                ("BoardButton", "BOARDS", "BoardClick"),
                                                ("UpgradeTab", "UPGRADE", "UpgardeClick")]):
-        tab, _ = button(tabs, name, label, -330 + 220 * i, 0, garage, method, 200, 64)
-        selected = tab.child(rect("SelectedImage", 0, -36, 200, 8))
+        tab, _ = button(tabs, name, label, -300 + 200 * i, 0, garage, method, 180, 64)
+        # Only the three-state tabs show whether they are chosen.
+        selected = tab.child(rect("SelectedImage", 0, -36, 180, 8, active=name != "BoardButton"))
         selected.add("Image", color=color(1, 0.85, 0.3))
         if name != "BoardButton":
             tab_ids[name] = tab.add("ThreeStateButton", selectedObj=ref(selected.id))
         if name != "BoardButton":
-            dot = tab.child(rect("Available", 90, 26, 20, 20))
+            dot = tab.child(rect("Available", 80, 26, 20, 20))
             dot.add("Image", color=color(1, 0.2, 0.2))
             dots[name] = dot
 

@@ -14,6 +14,8 @@ class Notification;
 
 class GarageFireCan : public engine::MonoBehaviour {
 public:
+    static constexpr float kBurstSeconds = 0.5f;
+
     std::vector<engine::Ref<engine::ParticleSystem>> list;
 
     void Start() override;

@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/garage/GarageFixture.h"
+#include "game/garage/GarageUnlockCheck.h"
 #include "game/garage/ItemBuyButton.h"
 #include "notify/NotificationCenter.h"
 #include "notify/NotificationNames.h"
@@ -167,6 +168,22 @@ TEST_F(GarageTest, ItemChoicesAreStoredOnTheVehicle) {
     // A post from something other than an item button changes nothing.
     notify::NotificationCenter::DefaultCenter().PostNotification(garage, notify::names::ChangeWheel);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "no item button"));
+}
+
+TEST_F(GarageTest, AffordabilityMarkersStayHiddenForALockedVehicle) {
+    Garage* garage = Open("car1", 100000);
+    auto* check = engine::Object::FindObjectOfType<GarageUnlockCheck>();
+    ASSERT_NE(check, nullptr);
+    Step(0.25f);
+    EXPECT_TRUE(Shown(check->paintUnlockAvailable));
+    EXPECT_TRUE(Shown(check->upgradeAvailable));
+    garage->OnRight();
+    Step(0.25f);
+    EXPECT_FALSE(Shown(check->paintUnlockAvailable));
+    EXPECT_FALSE(Shown(check->tyreUnlockAvailable));
+    EXPECT_FALSE(Shown(check->upgradeAvailable));
+    EXPECT_TRUE(GarageUnlockCheck::CheckBuyCar(garage->cars, 100000));
+    EXPECT_FALSE(GarageUnlockCheck::CheckBuyCar(garage->cars, 0));
 }
 
 }  // namespace
