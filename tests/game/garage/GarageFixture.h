@@ -46,8 +46,8 @@ protected:
         EXPECT_TRUE(hub->IsRewardAdReady());
         return hub;
     }
-    // Lets the video that plays now pay out.
-    void WatchToTheEnd() { Step(0.25f, 4); }
+    // Lets the video that plays now pay out (3 s on screen).
+    void WatchToTheEnd() { Step(0.25f, 13); }
 
     static bool DialogShows(const std::string& text) {
         InfoWindowsCtrl* dialog = InfoWindowsCtrl::Current();
