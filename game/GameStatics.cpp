@@ -2,6 +2,7 @@
 
 #include "engine/core/WorldStatics.h"
 #include "game/data/GDEDataExtensions.h"
+#include "game/camera/OrthoCameraSetter.h"
 #include "game/flow/ChangeScene.h"
 #include "game/flow/Loading.h"
 #include "game/menus/SoundSetting.h"
@@ -16,6 +17,7 @@ bool GDEDataExtensions::initDataFlag = true;
 int VehicleController::index = 0;
 engine::Vector3 VehicleController::wheelPosition;
 engine::Quaternion VehicleController::wheelRotation;
+engine::Vector2 OrthoCameraSetter::screenSize_;
 
 void GameStatics::Reset() {
     SoundSetting::shared_ = {};
@@ -26,6 +28,7 @@ void GameStatics::Reset() {
     VehicleController::wheelRotation = {};
     ChangeScene::ResetStatics();
     Loading::ResetStatics();
+    OrthoCameraSetter::ResetStatics();
 }
 
 namespace {

@@ -57,6 +57,10 @@
 #include "sdk/rewards/RewardsTypes.h"
 #include "sdk/demo/DemoTypes.h"
 #include "game/vehicle/tasks/VehicleTaskTypes.h"
+#include "game/camera/CameraTypes.h"
+#include "game/effects/EffectTypes.h"
+#include "game/helicopter/HelicopterTypes.h"
+#include "game/player/PlayerTypes.h"
 #include "graph/GraphSystem.h"
 #include "graph/GraphTypes.h"
 #include "tween/TweenWorldBinding.h"
@@ -84,6 +88,10 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterLevelTypes(registry);
     RegisterTouchInputTypes(registry);
     RegisterVehicleTypes(registry);
+    RegisterHelicopterTypes(registry);
+    RegisterPlayerTypes(registry);
+    RegisterEffectTypes(registry);
+    RegisterCameraTypes(registry);
     PromotSystem::RegisterPromotCoreTypes(registry);
     PromotSystem::RegisterPromotOrientationTypes(registry);
     RegisterSdkHubTypes(registry);
