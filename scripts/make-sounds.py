@@ -92,6 +92,28 @@ def engine_loop(length):
     return render(length, fn)
 
 
+def motor_loop(length, hz, grit):
+    # Whole periods of the firing tone fit the clip, so the loop has no seam.
+    base = round(hz * length) / length
+    def fn(t):
+        return tone(base, t, "saw") * 0.25 + tone(base / 2, t, "square") * grit
+    return render(length, fn)
+
+
+def rotor_loop(length):
+    # Eight blade beats a second over a low hum; whole beats fit the clip.
+    beats = round(8 * length) / length
+    def fn(t):
+        beat = (t * beats) % 1.0
+        return tone(60, t, "triangle") * 0.2 + math.exp(-beat * 9) * tone(110, t, "saw") * 0.5
+    return render(length, fn)
+
+
+def horn(length):
+    return render(length, lambda t: (tone(415, t, "square") * 0.2 + tone(523, t, "square") * 0.2)
+                  * envelope(t, length, 0.01, 0.08))
+
+
 def ratchet(length):
     n = noise_source(7, 0.9)
     def fn(t):
@@ -144,6 +166,11 @@ SOUNDS = {
     "paint": lambda n: noise(n, 6, 0.95, 0.5, 0.35),
     "ride": lambda n: engine_loop(n),
     "wheelupdate": lambda n: ratchet(n),
+    "engine_idle": lambda n: motor_loop(n, 40, 0.12),
+    "engine_run": lambda n: motor_loop(n, 90, 0.05),
+    "rotor": lambda n: rotor_loop(n),
+    "horn": lambda n: horn(n),
+    "break": lambda n: noise(n, 8, 0.6, 7),
     "music_cover": lambda n: music(n, 11, 112, 196.0),
     "music_ingame": lambda n: music(n, 23, 132, 220.0),
 }
@@ -153,7 +180,7 @@ LENGTHS = {
     "level_star": 0.6, "levelcomplete": 2.5, "menu_click01": 0.2, "music_cover": 62.0,
     "music_ingame": 75.0, "paint": 0.9, "ready": 1.0, "ride": 0.7, "rockbreaked": 1.1,
     "rockstartbreak": 0.6, "timeout": 1.0, "uihide": 0.3, "uishow": 0.3, "upgrade": 1.2,
-    "wheelupdate": 0.9,
+    "wheelupdate": 0.9, "engine_idle": 1.0, "engine_run": 1.0, "rotor": 1.0, "horn": 0.6, "break": 0.7,
 }
 
 

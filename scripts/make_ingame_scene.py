@@ -300,6 +300,15 @@ def build():
         "followCamera": ref(rig_cam), "uiCtrl": ref(hud_id), "cameraList": ["Near", "Far"],
         "rateUsOverButton": ref(buttons.id),
     }
+    # Made last, so the ids of everything above stay as they were.
+    wide = rig.child(Obj("Cam4", localPosition=vec(-45, 10, 25), localRotation=euler(8, 90, 0)))
+    presets.append(wide)  # held by the finales' "CAM" zones
+    # Scenery (layer 8) and small props (layer 9) drop out first with distance.
+    cull = [0.0] * 32
+    cull[8], cull[9] = 150.0, 80.0
+    names = [""] * 32
+    names[:2], names[8:10] = ["Default", "TransparentFX"], ["Scenery", "Props"]
+    eye.add("CameraCullByDistanceWithLayer", layerName=names, cullDistance=cull)
     rig.components[0]["fields"] = {
         "ccamera": ref(ccamera.tid), "cams": [ref(p.tid) for p in presets],
     }

@@ -17,6 +17,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import Palette  # noqa: E402
+from effects import write_effect_assets  # noqa: E402
+from finales import write_finale_assets  # noqa: E402
 from levels import build_level  # noqa: E402
 from people import write_people  # noqa: E402
 from scenefile import write_json  # noqa: E402
@@ -47,6 +49,7 @@ def main():
         if wanted(key):
             write_json(os.path.join(res, "Bus", key + ".json"), build_car(key, bus).template())
     bus.write()
+    write_effect_assets(res)
 
     people = Palette(res, "Passenger")
     if wanted("Passenger"):
@@ -60,6 +63,7 @@ def main():
     view.write()
 
     level = Palette(res, "Level")
+    write_finale_assets(res)
     summary = []
     for n in sorted(levels):
         if not wanted(f"Level{n}"):

@@ -15,6 +15,7 @@ route length follows the level's clock so that three cups need a good drive.
 import math
 import random
 
+import finales
 from common import drawn
 from scenefile import Doc, vec
 
@@ -50,12 +51,14 @@ class Plan:
         self.rng = random.Random(7919 * n)
         k = (n - 1) % 10
         self.finish = "gate" if n % 5 == 0 else "bay"
+        self.finale = finales.kind(n)
         self.stops = 0 if n == 1 else (1 if k in (2, 3, 6, 8) else 0) + (1 if n > 24 and k in (5, 9) else 0)
         self.cargo = n % 5 == 3 or n % 10 == 7
         # The bay's centre gets shorter as the levels go on: stopping gets harder.
         self.bay_length = round(2.6 - 1.2 * self.d, 2)
         budget = 0.82 * (record["Time"] - record["g3st"])
         loss = START_LOSS + self.stops * STOP_LOSS + (BAY_LOSS if self.finish == "bay" else 0.0)
+        loss += finales.extra_seconds(self.finale)
         self.length = max(90.0, round((budget - loss) * CRUISE / 10.0) * 10.0)
         self.stop_z = [round(self.length * (i + 1) / (self.stops + 1) / 2.0) * 2.0 for i in range(self.stops)]
         self.finish_z = self.length
@@ -68,6 +71,8 @@ class Plan:
             zones.append((z - STOP_FLAT, z + STOP_FLAT))
         if self.finish == "gate":
             zones.append((self.finish_z - 6.0, self.finish_z + 6.0))
+        if self.finale:
+            zones.append(finales.flat_zone(self))
         zones.append((self.finish_z + 6.0, self.finish_z + 60.0))
         return sorted(zones)
 
@@ -275,7 +280,9 @@ def build_level(n, record, pal):
         _bay(level, plan, pal, f"BusStop{i + 1}", z, "ParkComplete", plan.bay_length + 1.0, people)
     if plan.cargo:
         _cargo(level, plan, pal, plan.length * 0.62)
-    if plan.finish == "bay":
+    if plan.finale:
+        finales.build_finale(doc, level, plan, pal, _bay, _finish_gate)
+    elif plan.finish == "bay":
         _bay(level, plan, pal, "FinishBay", plan.finish_z, "MissionComplete", plan.bay_length)
     else:
         _finish_gate(level, plan, pal, plan.finish_z)

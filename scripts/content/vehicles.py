@@ -9,6 +9,7 @@ the car records through the graph; the template sets size, mass and drive.
 """
 
 from common import Palette, drawn
+from effects import add_effects
 from scenefile import Doc, TransformOf, color, vec
 
 # The vehicles face +z; the road runs along z in the plane x = 0.
@@ -55,6 +56,7 @@ def build_car(key, pal):
     car.add("BoxCollider", center=vec(0, floor + H / 2, 0), size=vec(W, H, L))
 
     wheel_comps = {}
+    wheel_objects = []
     wheel_x = W / 2 - 0.2
     axles = [("F", s["wheelbase"] / 2), ("R", -s["wheelbase"] / 2)]
     if s["kind"] in ("bus", "truck") and L >= 8:
@@ -71,6 +73,7 @@ def build_car(key, pal):
                        suspensionSpring={"spring": spring, "damper": damper, "targetPosition": 0.5},
                        mass=20 + m / 200)
             wheel_comps[name] = wc
+            wheel_objects.append(w)
             vis = drawn(car, name + "Mesh", "Wheel", [tyre, hub], (x, 0, z), (2 * r, 2 * r, 2 * r))
             vis.add("WheelFollow", wheel=wc)
 
@@ -151,4 +154,5 @@ def build_car(key, pal):
     p1 = cube.child("BoardPoint2", (-W / 2 - 0.3, ground, door_z))
     p2 = cube.child("BoardPoint3", (0, ground + 0.4, door_z))
     cube.add("BusRoadInfo", list=[TransformOf(p0), TransformOf(p1), TransformOf(p2)])
+    add_effects(car, s, pal, wheel_objects, floor)
     return doc

@@ -1,8 +1,10 @@
 // Writes the input script of a won run for LevelRunTest: the real game
 // runs a level from a seeded save while a careful driver works the arrow
 // keys (full throttle, braking to stop the marker in each bay, waiting
-// while passengers board, through a finish gate), and every key change is
-// written with its frame number. The binary replays it frame for frame.
+// while passengers board, through a finish gate; at the finales it walks,
+// boards with V and drives on, or flies the helicopter with R), and every
+// key change is written with its frame number. The binary replays it frame
+// for frame.
 //
 //   LEVEL=10 MAP=scene1 CAR=car1 OUT=tests/app/levels/level10-won.jsonl
 //   build/tests/app_tests --gtest_also_run_disabled_tests --gtest_filter='*LevelRecorder*'
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,11 +30,59 @@
 #include "engine/time/Time.h"
 #include "game/level/CarParkGameRule.h"
 #include "game/objects/GoalTriggers.h"
+#include "game/helicopter/Helicopter.h"
 #include "game/objects/ParkArea.h"
+#include "game/player/GoUpTriger.h"
+#include "game/player/RideTriger.h"
 #include "game/shell/GameRuntime.h"
 #include "graph/Blackboard.h"
 
 namespace {
+
+// The finales, once the last bay has parked the car: the walker walks to
+// the boarding trigger, V boards, and the boarded vehicle drives on; or R
+// spools the helicopter up and, once it is clear of its pad, it flies
+// forward, climbing until it is six metres up.
+struct FinaleDriver {
+    bool boardingAsked = false;
+    int64_t vDownAt = -1;
+
+    template <class Set>
+    bool Drive(int& want, Set&& set) {
+        ParkArea* last = nullptr;
+        for (ParkArea* a : engine::Object::FindObjectsOfType<ParkArea>())
+            if (a->gameObject()->name() == "LastBay") last = a;
+        if (!last || !last->succeed) return false;
+        const int64_t frame = engine::Time::frameCount();
+        if (vDownAt >= 0 && frame >= vDownAt + 2) set(engine::KeyCode::V, false);
+        if (Helicopter* h = engine::Object::FindObjectOfType<Helicopter>()) {
+            engine::GameObject* pad = engine::GameObject::Find("HeliPad");
+            const float climb =
+                h->transform()->position().y - (pad ? pad->transform()->position().y : 0.0f);
+            const bool flying = h->state == Helicopter::HelicoperState::Fly;
+            set(engine::KeyCode::R, !flying || climb < 6.0f);
+            want = flying && climb > 2.0f ? 1 : 0;
+            return true;
+        }
+        std::vector<BoardingTrigger*> triggers;
+        for (auto* t : engine::Object::FindObjectsOfType<RideTriger>()) triggers.push_back(t);
+        for (auto* t : engine::Object::FindObjectsOfType<GoUpTriger>()) triggers.push_back(t);
+        want = 1;
+        for (BoardingTrigger* t : triggers) {
+            if (t->rider) return true;
+            if (t->havePeople) {
+                want = 0;
+                if (!boardingAsked) {
+                    boardingAsked = true;
+                    vDownAt = frame + 1;
+                    set(engine::KeyCode::V, true);
+                }
+            }
+        }
+        if (boardingAsked) want = 0;
+        return true;
+    }
+};
 
 std::string Env(const char* name, const char* fallback) {
     const char* v = std::getenv(name);
@@ -59,29 +110,33 @@ TEST(LevelRecorder, DISABLED_WritesAWonRunScript) {
     ASSERT_TRUE(runtime.Start());
 
     std::ofstream script(out);
-    int held = 0;  // -1 down arrow, 0 none, +1 up arrow
+    // Keys held now; a change is scripted for the next frame.
+    std::map<engine::KeyCode, bool> held;
+    auto set = [&](engine::KeyCode code, bool down, int64_t frame) {
+        if (held[code] == down) return;
+        held[code] = down;
+        keys->AtFrame(frame, engine::InputEvent::KeyEvent(code, down));
+        script << "{\"frame\": " << frame << ", \"key\": \"" << engine::KeyCodeName(code)
+               << "\", \"down\": " << (down ? "true" : "false") << "}\n";
+    };
     auto press = [&](int want, int64_t frame) {
-        if (want == held) return;
-        auto key = [&](int which, bool down) {
-            const engine::KeyCode code =
-                which > 0 ? engine::KeyCode::UpArrow : engine::KeyCode::DownArrow;
-            keys->AtFrame(frame, engine::InputEvent::KeyEvent(code, down));
-            script << "{\"frame\": " << frame << ", \"key\": \""
-                   << (which > 0 ? "UpArrow" : "DownArrow")
-                   << "\", \"down\": " << (down ? "true" : "false") << "}\n";
-        };
-        if (held != 0) key(held, false);
-        if (want != 0) key(want, true);
-        held = want;
+        set(engine::KeyCode::UpArrow, want > 0, frame);
+        set(engine::KeyCode::DownArrow, want < 0, frame);
     };
 
+    FinaleDriver finales;
     bool done = false;
     for (int n = 0; n < 60 * 400 && !done; ++n) {
         CarParkGameRule* rule = engine::Object::FindObjectOfType<CarParkGameRule>();
         engine::Ref<CarParkGameRule> ruleRef(rule);
         engine::GameObject* car = rule ? rule->player.Get() : nullptr;
+        const int64_t next = engine::Time::frameCount() + 1;
         int want = 0;
-        if (car && rule->userCar && rule->userCar.Get()->canControl && !rule->isFail &&
+        bool finale = false;
+        if (car && rule->userCar && !rule->isFail && !rule->finished() && !rule->isPause) {
+            finale = finales.Drive(want, [&](engine::KeyCode code, bool down) { set(code, down, next); });
+        }
+        if (!finale && car && rule->userCar && rule->userCar.Get()->canControl && !rule->isFail &&
             !rule->finished()) {
             auto* body = car->GetComponent<engine::Rigidbody>();
             engine::Transform* cube = car->transform()->Find("ParkCube");
@@ -121,11 +176,13 @@ TEST(LevelRecorder, DISABLED_WritesAWonRunScript) {
                 want, board ? board->GetFloat("Hp") : -1.0f, board ? board->GetFloat("Gas") : -1.0f,
                 rule->time, rule->isFail);
         }
-        press(want, engine::Time::frameCount() + 1);
+        if (!finale) set(engine::KeyCode::R, false, next);
+        press(want, next);
         runtime.world().Step(1.0f / 60.0f);
         if (CarParkGameRule* r = ruleRef.Get(); r && r->isWin) done = true;
     }
     press(0, engine::Time::frameCount() + 1);
+    set(engine::KeyCode::R, false, engine::Time::frameCount() + 1);
     EXPECT_TRUE(done) << "the careful driver did not win level " << save.level;
     std::filesystem::remove_all(dir);
 }

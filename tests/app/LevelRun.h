@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/prefs/PreferenceStore.h"
@@ -19,6 +20,8 @@ struct LevelSave {
     int level = 1;
     std::string map = "scene1";
     std::string car = "car1";
+    // Written as they stand after the unlocks, e.g. a successor stored locked.
+    std::vector<std::pair<std::string, int>> ints;
 };
 
 struct LevelRun {
@@ -53,9 +56,11 @@ inline void SeedSave(const std::filesystem::path& dir, const LevelSave& save) {
     store.SetInt(save.map + "_isunlcok", 1);
     store.SetInt("level" + std::to_string(save.level) + "_isunlcok", 1);
     store.SetInt(save.car + "_isunlcok", 1);
+    for (const auto& [key, value] : save.ints) store.SetInt(key, value);
 }
 
-// `input` is a script under tests/app/levels/ (empty: no input at all).
+// `input` is a script under tests/app/levels/, or an absolute path (empty:
+// no input at all).
 // Headless, or `windowed` in a virtual X server with the script posted as
 // window events (needs xvfb-run).
 inline LevelRun RunLevel(const std::string& name, const LevelSave& save, const std::string& input,
@@ -69,7 +74,9 @@ inline LevelRun RunLevel(const std::string& name, const LevelSave& save, const s
     command += " --scene ingame --fixed-step --frames " + std::to_string(frames) + " --data " +
                run.dir.string();
     if (!input.empty())
-        command += " --input " + std::string(PARKING_SOURCE_DIR) + "/tests/app/levels/" + input;
+        command += " --input " +
+                   (input[0] == '/' ? input
+                                    : std::string(PARKING_SOURCE_DIR) + "/tests/app/levels/" + input);
     run.process = testsupport::RunCommand(command);
     return run;
 }

@@ -21,14 +21,20 @@ struct WonRun {
     LevelSave save;
     const char* input;
     long frames;
+    // The next level's unlock key, stored locked before the run; none after
+    // the last level.
+    const char* successor;
 };
 
 const WonRun kWonRuns[] = {
-    {"Level1", {1, "scene1", "car1"}, "level1-won.jsonl", 60 * 40},
-    {"Level10", {10, "scene1", "car1"}, "level10-won.jsonl", 60 * 52},
-    {"Level20", {20, "scene2", "car1"}, "level20-won.jsonl", 60 * 56},
-    {"Level30", {30, "scene3", "car1"}, "level30-won.jsonl", 60 * 70},
-    {"Level40", {40, "scene4", "car1"}, "level40-won.jsonl", 60 * 78},
+    {"Level1", {1, "scene1", "car1", {}}, "level1-won.jsonl", 60 * 40, "level2_isunlcok"},
+    {"Level10", {10, "scene1", "car1", {{"level11_isunlcok", 0}}}, "level10-won.jsonl", 60 * 60,
+     "level11_isunlcok"},
+    {"Level20", {20, "scene2", "car1", {{"level21_isunlcok", 0}}}, "level20-won.jsonl", 60 * 60,
+     "level21_isunlcok"},
+    {"Level30", {30, "scene3", "car1", {{"level31_isunlcok", 0}}}, "level30-won.jsonl", 60 * 70,
+     "level31_isunlcok"},
+    {"Level40", {40, "scene4", "car1", {}}, "level40-won.jsonl", 60 * 84, nullptr},
 };
 
 class LevelWonRunTest : public testing::TestWithParam<WonRun> {};
@@ -43,10 +49,10 @@ TEST_P(LevelWonRunTest, DrivesToTheWinPanelAndSavesTheResult) {
     ASSERT_TRUE(run.Logged(won)) << run.process.output;
     EXPECT_FALSE(run.Logged(won + "0 cups")) << "at least one cup";
     EXPECT_GE(run.Int("level" + std::to_string(level) + "_nowStars"), 1);
-    // The first level of each map starts unlocked in the game data, so the
-    // last level of a map has nothing to unlock and writes nothing.
-    if (level % 10 != 0) {
-        EXPECT_EQ(run.Int("level" + std::to_string(level + 1) + "_isunlcok"), 1);
+    // The first level of each map starts unlocked in the game data; stored
+    // locked, a win of the level before unlocks it all the same.
+    if (c.successor) {
+        EXPECT_EQ(run.Int(c.successor), 1) << c.successor;
     }
     EXPECT_GT(run.Int("UserData_money"), 500) << "more than the 500 coins a fresh save holds";
     std::filesystem::remove_all(run.dir);

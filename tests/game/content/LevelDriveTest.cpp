@@ -14,9 +14,12 @@
 #include "engine/time/Time.h"
 #include "game/data/GDEDataExtensions.h"
 #include "game/data/GDELevelDataData.h"
+#include "game/helicopter/Helicopter.h"
 #include "game/objects/BusParkMission.h"
 #include "game/objects/GoalTriggers.h"
 #include "game/objects/ParkArea.h"
+#include "game/player/GoUpTriger.h"
+#include "game/player/RideTriger.h"
 #include "graph/Blackboard.h"
 #include "notify/NotificationCenter.h"
 #include "support/SystemFixture.h"
@@ -68,11 +71,15 @@ struct Outcome {
     int stars = 0;
     int stops = 0;
     int boarded = 0;
+    // At a finale: the walker rode, or the helicopter flew.
+    bool finale = false;
+    bool finaleDone = false;
 };
 
 // Drives one level with "car1" as a careful player would with the arrow
-// keys only: full throttle, braking to stop the marker in each bay, waiting
-// while passengers board, and through the finish.
+// keys: full throttle, braking to stop the marker in each bay, waiting
+// while passengers board, and through the finish; at a finale on foot, on
+// to the boarding trigger and in, or up in the helicopter with R.
 class LevelDriveFixture : public testing_support::SystemFixture {
 protected:
     void SetUp() override {
@@ -130,6 +137,14 @@ protected:
             goals.push_back({gate->transform()->position().z + 20.0f, {}, true});
         std::sort(goals.begin(), goals.end(), [](const Goal& a, const Goal& b) { return a.z < b.z; });
 
+        ParkArea* lastBay = nullptr;
+        for (auto* bay : level->GetComponentsInChildren<ParkArea>())
+            if (bay->gameObject()->name() == "LastBay") lastBay = bay;
+        std::vector<BoardingTrigger*> boarding;
+        for (auto* t : level->GetComponentsInChildren<RideTriger>()) boarding.push_back(t);
+        for (auto* t : level->GetComponentsInChildren<GoUpTriger>()) boarding.push_back(t);
+        controls::VirtualInput::FindOrRegister("LeftVertical");
+
         referee->clock = record->Time();
         size_t next = 0;
         float t = 0.0f;
@@ -155,6 +170,24 @@ protected:
                     input = -1.0f;
                 }
             }
+            // The finales, once the last bay holds the car: walk to the boarding
+            // trigger, get in (as the V key's fade does at full black) and drive
+            // on; or climb with the helicopter and fly forward once clear.
+            if (lastBay && lastBay->succeed && referee->running) {
+                input = 1.0f;
+                if (Helicopter* h = level->GetComponentInChildren<Helicopter>()) {
+                    const float climb = h->transform()->position().y - lastBay->transform()->position().y;
+                    const bool flying = h->state == Helicopter::HelicoperState::Fly;
+                    controls::VirtualInput::SetAxis("LeftVertical", !flying || climb < 6.0f ? -1.0f : 0.0f);
+                    input = flying && climb > 2.0f ? 1.0f : 0.0f;
+                }
+                for (BoardingTrigger* t : boarding) {
+                    if (t->havePeople && !t->rider) t->DoRide();
+                    out.finaleDone = out.finaleDone || t->rider;
+                }
+                if (Helicopter* h = level->GetComponentInChildren<Helicopter>())
+                    out.finaleDone = out.finaleDone || h->state == Helicopter::HelicoperState::Fly;
+            }
             controls::VirtualInput::SetAxis("Vertical", input);
             Step(kFrame);
             t += kFrame;
@@ -162,6 +195,8 @@ protected:
             if (referee->running && referee->clock <= 0.0f) referee->failed = "OutOfTime";
         }
         controls::VirtualInput::SetAxis("Vertical", 0.0f);
+        controls::VirtualInput::SetAxis("LeftVertical", 0.0f);
+        out.finale = lastBay != nullptr;
         out.won = referee->won;
         out.failed = referee->failed;
         out.clockLeft = referee->clock;
@@ -187,6 +222,7 @@ TEST_P(LevelDriveTest, CarOneWinsWithThreeCupsWithinItsFuel) {
     EXPECT_GT(o.gasLeft, 0.0f);
     EXPECT_EQ(o.stars, 3) << "every star lies on the road";
     EXPECT_EQ(o.boarded, o.stops) << "every bus stop's passengers got in";
+    EXPECT_EQ(o.finaleDone, o.finale) << "won on foot or in the air";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelDriveTest, testing::Range(1, 41),

@@ -15,8 +15,20 @@
 #include "engine/render/AnimatorController.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/data/GDEDataExtensions.h"
 #include "game/data/GDESceneDataData.h"
+#include "game/effects/AudioCtrl.h"
+#include "game/effects/BackLight.h"
+#include "game/effects/DriverMan.h"
+#include "game/effects/SmokePar.h"
+#include "game/effects/WheelColiiderEnter.h"
+#include "game/helicopter/Helicopter.h"
+#include "game/helicopter/HelicopterAudioCtrl.h"
+#include "game/level/Camera2d.h"
+#include "game/player/GoUpTriger.h"
+#include "game/player/Player.h"
+#include "game/player/RideTriger.h"
 #include "game/objects/BusParkMission.h"
 #include "game/objects/BusRoadInfo.h"
 #include "game/objects/DancePeople.h"
@@ -166,6 +178,15 @@ TEST_F(LevelTemplatesTest, EveryLevelRecordHasALayoutWithStartFinishBorderAndSta
                 continue;
             }
             EXPECT_EQ(bay->ParkCompleteSendMessge, "ParkComplete");
+            if (bay->gameObject()->name() == "LastBay") {
+                // A finale's bay hands control on: to the walker, or to nobody
+                // but the helicopter waiting past it.
+                EXPECT_FALSE(mission);
+                bool handed = level->GetComponentInChildren<Helicopter>() != nullptr;
+                for (auto* walker : All<Player>(level)) handed = handed || walker->controlBay.Get() == bay;
+                EXPECT_TRUE(handed) << "nothing takes over after the last bay";
+                continue;
+            }
             ASSERT_TRUE(mission) << "a bay that hands control back is a bus stop";
             ++stops;
             EXPECT_GT(mission->list.size(), 4u) << "three or four leave, at least one stays";
@@ -190,6 +211,85 @@ TEST_F(LevelTemplatesTest, EveryLevelRecordHasALayoutWithStartFinishBorderAndSta
             EXPECT_EQ(stops, 0) << "the first level only parks";
         }
         ExpectDrawn(level, "layout");
+    }
+}
+
+// Every player vehicle lights its sides, smokes, shows a driver whose three
+// drive states exist, and reports each wheel's contacts.
+TEST_F(LevelTemplatesTest, EveryVehicleCarriesItsEffects) {
+    for (int i = 1; i <= 10; ++i) {
+        const std::string key = "Bus/car" + std::to_string(i);
+        SCOPED_TRACE(key);
+        GameObject* car = Build(key);
+        ASSERT_TRUE(car);
+        auto lights = All<BackLight>(car);
+        ASSERT_EQ(lights.size(), 2u);
+        EXPECT_NE(lights[0]->isRight, lights[1]->isRight) << "one light each side";
+        for (auto* l : lights) EXPECT_TRUE(l->GetComponent<engine::SpriteRenderer>());
+        ASSERT_EQ(All<SmokePar>(car).size(), 1u);
+        EXPECT_TRUE(All<SmokePar>(car)[0]->smoke);
+        auto drivers = All<DriverMan>(car);
+        ASSERT_EQ(drivers.size(), 1u);
+        auto* anim = drivers[0]->GetComponent<engine::Animator>();
+        ASSERT_TRUE(anim && anim->runtimeAnimatorController);
+        for (const char* s : {"IdleDrive", "DriveTurnLeft", "DriveTurnRight"})
+            EXPECT_GE(anim->runtimeAnimatorController->layers[0].FindState(s), 0) << s;
+        for (auto* wheel : All<engine::WheelCollider>(car))
+            EXPECT_TRUE(wheel->GetComponent<WheelColiiderEnter>()) << wheel->gameObject()->name();
+        EXPECT_TRUE(All<AudioCtrl>(car).empty()) << "the buses keep their own engine sound";
+    }
+}
+
+// Levels 10 and 40 end on foot in a truck or a snowcat, level 20 in a
+// helicopter; everything of a finale stays in the plane of the road, and a
+// "CAM" zone holds the wide view.
+TEST_F(LevelTemplatesTest, TheFinalesHaveTheirWalkerVehiclesAndCameraZone) {
+    struct Case {
+        int level;
+        const char* vehicle;
+    };
+    for (Case c : {Case{10, "Truck"}, Case{20, "Helicopter"}, Case{40, "Snowcat"}}) {
+        SCOPED_TRACE("Level" + std::to_string(c.level));
+        GameObject* level = Build("Level/Level" + std::to_string(c.level));
+        ASSERT_TRUE(level);
+        std::vector<GameObject*> found;
+        CollectNamed(level->transform(), c.vehicle, found);
+        ASSERT_EQ(found.size(), 1u);
+        GameObject* v = found[0];
+        EXPECT_TRUE(v->CompareTag("Player")) << "the finish counts it";
+        EXPECT_EQ(v->transform()->position().x, 0.0f);
+        bool wide = false;
+        for (auto* zone : All<CameraTriggerInfo>(level)) wide = wide || (zone->index == 4 && zone->CompareTag("CAM"));
+        EXPECT_TRUE(wide);
+        auto walkers = All<Player>(level);
+        if (c.level == 20) {
+            auto* heli = v->GetComponent<Helicopter>();
+            ASSERT_TRUE(heli);
+            EXPECT_TRUE(heli->isCanUse);
+            EXPECT_TRUE(heli->body);
+            EXPECT_TRUE(v->GetComponent<HelicopterAudioCtrl>()->audioClip);
+            EXPECT_TRUE(walkers.empty());
+            continue;
+        }
+        ASSERT_EQ(walkers.size(), 1u);
+        EXPECT_TRUE(walkers[0]->CompareTag("Walker"));
+        EXPECT_EQ(walkers[0]->transform()->position().x, 0.0f);
+        EXPECT_TRUE(walkers[0]->controlBay);
+        EXPECT_FALSE(walkers[0]->hasControl) << "it waits for its bay";
+        auto* vc = v->GetComponent<VehicleController>();
+        ASSERT_TRUE(vc);
+        EXPECT_FALSE(vc->isCanUse);
+        auto* sound = v->GetComponent<AudioCtrl>();
+        ASSERT_TRUE(sound);
+        EXPECT_TRUE(sound->lowClip && sound->hightClip);
+        BoardingTrigger* trigger = nullptr;
+        if (c.level == 10) {
+            if (!All<RideTriger>(v).empty()) trigger = All<RideTriger>(v)[0];
+        } else if (!All<GoUpTriger>(v).empty()) {
+            trigger = All<GoUpTriger>(v)[0];
+        }
+        ASSERT_TRUE(trigger);
+        EXPECT_EQ(trigger->car.Get(), v);
     }
 }
 
