@@ -22,7 +22,8 @@ public:
     engine::Ref<engine::Transform> target;
     // The camera proper, a child of the rig; its child "Camera" is shaken.
     engine::Ref<engine::Transform> ccamera;
-    // Preset local poses for `ccamera`: 0 slow, 1 moving, 2 fast, 3 shake.
+    // Preset local poses for `ccamera`: 0 slow, 1 moving, 2 fast, 3 shake,
+    // 4 wide (held by the finales' "CAM" zones).
     std::vector<engine::Ref<engine::Transform>> cams;
     // Easing rates, per second.
     float changeSpeed = 10.0f;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,9 +11,17 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/assets/Resources.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Animator.h"
+#include "engine/render/AnimatorController.h"
+#include "engine/time/Time.h"
 #include "game/effects/AudioCtrl.h"
 #include "game/effects/BackLight.h"
+#include "game/effects/DriverMan.h"
 #include "game/effects/SmokePar.h"
+#include "game/effects/WheelColiiderEnter.h"
+#include "platform/engine/physics/WheelRig.h"
 #include "support/SystemFixture.h"
 #include "ui/time/TimeManager.h"
 
@@ -120,6 +129,70 @@ TEST_F(VehicleEffectsTest, SmokeStopsAboveFiveMetresASecondAndSkipsFramesOfNoTim
     EXPECT_TRUE(std::isfinite(par->speed));
     EXPECT_EQ(smoke->emission.rateOverTime, 12.0f);
     TimeManager::SetScale(1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// Notes the wheel messages its object gets, with the frame they came in.
+class WheelLog : public engine::MonoBehaviour {
+public:
+    std::vector<std::string>* lines = nullptr;
+    void OnWheelHitEnter() { lines->push_back(name() + " enter @" + std::to_string(engine::Time::frameCount())); }
+    void OnWheelHitExit() { lines->push_back(name() + " exit @" + std::to_string(engine::Time::frameCount())); }
+};
+
+TEST_F(VehicleEffectsTest, AWheelTellsWhatItRollsOntoAndLeaves) {
+    world().types().Register<WheelLog, engine::MonoBehaviour>("WheelLog")
+        .Method("OnWheelHitEnter", &WheelLog::OnWheelHitEnter)
+        .Method("OnWheelHitExit", &WheelLog::OnWheelHitExit);
+    std::vector<std::string> lines;
+    for (auto [name, z] : {std::pair{"A", -50.0f}, std::pair{"B", 50.0f}}) {
+        GameObject* g = GameObject::Create(name);
+        g->transform()->SetPosition(Vector3(0, -0.5f, z));
+        g->AddComponent<engine::BoxCollider>()->SetSize(Vector3(20, 1, 100));
+        g->AddComponent<WheelLog>()->lines = &lines;
+    }
+    auto rig = testing_support::WheelRig::Build(Vector3(0, 0.6f, -10), [](GameObject*) {}, false);
+    rig.wheels[0]->gameObject()->AddComponent<WheelColiiderEnter>();
+    Step(0.02f, 30);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 7), "A enter") << "after the wheel's own object at the first contact";
+
+    // Straight from A onto B: both messages in one frame.
+    rig.car->transform()->SetPosition(Vector3(0, 0.6f, 10));
+    lines.clear();
+    Step(0.02f, 3);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].substr(0, 6), "A exit");
+    EXPECT_EQ(lines[1].substr(0, 7), "B enter");
+    EXPECT_EQ(lines[0].substr(6), lines[1].substr(7)) << "the same frame";
+
+    // A jump: B hears it leave once.
+    rig.car->transform()->SetPosition(Vector3(0, 20.0f, 10));
+    rig.body->SetUseGravity(false);
+    rig.body->SetVelocity(Vector3::zero);
+    lines.clear();
+    Step(0.02f, 10);
+    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.empty() ? "" : lines[0].substr(0, 6), "B exit");
+}
+
+TEST_F(VehicleEffectsTest, TheDriverTurnsWithTheSteering) {
+    GameObject* go = GameObject::Create("Driver");
+    auto* anim = go->AddComponent<engine::Animator>();
+    anim->runtimeAnimatorController = engine::Resources::Load<engine::RuntimeAnimatorController>("Bus/Driver");
+    go->AddComponent<DriverMan>();
+    struct Case {
+        float h;
+        const char* state;
+    };
+    for (Case c : {Case{1.0f, "DriveTurnRight"}, Case{-0.5f, "DriveTurnLeft"}, Case{0.0f, "IdleDrive"}}) {
+        Axis("Horizontal", c.h);
+        Step(0.05f, 10);
+        EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName(c.state)) << c.state;
+    }
 }
 
 }  // namespace
