@@ -1,6 +1,7 @@
 #pragma once
 // The driver figure: it plays the turn-left, turn-right or idle driving
-// animation by the steering axis, cross-fading only when the state changes.
+// animation by the steering axis, cross-fading only when the state changes
+// (a fade under way toward the wanted state runs on).
 
 #include "engine/core/Ref.h"
 #include "engine/render/Animator.h"

@@ -190,8 +190,9 @@ TEST_F(VehicleEffectsTest, TheDriverTurnsWithTheSteering) {
     };
     for (Case c : {Case{1.0f, "DriveTurnRight"}, Case{-0.5f, "DriveTurnLeft"}, Case{0.0f, "IdleDrive"}}) {
         Axis("Horizontal", c.h);
-        Step(0.05f, 10);
-        EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName(c.state)) << c.state;
+        Step(1.0f / 60.0f, 30);  // frames shorter than the fade
+        EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName(c.state))
+            << c.state << ", not " << anim->GetCurrentAnimatorStateInfo(0).name;
     }
 }
 
