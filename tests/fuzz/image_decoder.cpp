@@ -1,4 +1,5 @@
-// Picture files (PNG and JPEG) as the texture loader decodes them.
+// Picture files (PNG and JPEG) as the texture loader decodes them, and as
+// a texture loads a downloaded picture in place.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,5 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto texture = engine::ImageDecoder::Decode(
         std::string_view(reinterpret_cast<const char*>(data), size), "fuzz", limits);
     if (texture) texture->GetPixel(texture->width() - 1, texture->height() - 1);
+    engine::Texture2D banner(300, 250);
+    if (banner.LoadImage(std::string_view(reinterpret_cast<const char*>(data), size), 300, 250))
+        banner.GetPixel(banner.width() - 1, banner.height() - 1);
     return 0;
 }

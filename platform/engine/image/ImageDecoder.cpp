@@ -23,7 +23,8 @@ bool FitsLimits(std::string_view name, long width, long height, const ImageDecod
         Refuse(name, "empty picture");
         return false;
     }
-    const bool tooLarge = width > limits.maxSide || height > limits.maxSide ||
+    const bool tooLarge = width > limits.maxSide || height > limits.maxSide || width > limits.maxWidth ||
+                          height > limits.maxHeight ||
                           static_cast<size_t>(width) * static_cast<size_t>(height) > limits.maxPixels ||
                           width > Texture2D::kMaxSize || height > Texture2D::kMaxSize;
     if (tooLarge) {

@@ -17,6 +17,9 @@ struct ImageDecodeLimits {
     int maxSide = 8192;
     // Largest width x height accepted: 32 Mi pixels is 128 MiB of RGBA.
     size_t maxPixels = size_t{1} << 25;
+    // Per-axis bounds for callers that expect a picture of a known size.
+    int maxWidth = 1 << 30;
+    int maxHeight = 1 << 30;
 };
 
 class ImageDecoder {

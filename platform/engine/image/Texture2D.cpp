@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/image/ImageDecoder.h"
 #include "engine/log/Debug.h"
 #include "engine/math/ColorUtility.h"
 
@@ -29,6 +30,18 @@ bool Texture2D::Reinitialize(int width, int height) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), Color32());
+    return true;
+}
+
+bool Texture2D::LoadImage(std::string_view bytes, int maxWidth, int maxHeight) {
+    ImageDecodeLimits limits;
+    limits.maxWidth = maxWidth;
+    limits.maxHeight = maxHeight;
+    std::unique_ptr<Texture2D> decoded = ImageDecoder::Decode(bytes, name().empty() ? "texture" : name(), limits);
+    if (!decoded) return false;
+    width_ = decoded->width_;
+    height_ = decoded->height_;
+    pixels_ = std::move(decoded->pixels_);
     return true;
 }
 

@@ -47,6 +47,11 @@ public:
     int applyCount() const { return applyCount_; }
     // Resizes and clears to transparent black; false for a bad size.
     bool Reinitialize(int width, int height);
+    // Replaces size and pixels with the PNG or JPEG picture in `bytes`.
+    // A broken picture, or one wider than maxWidth or taller than
+    // maxHeight, is refused with one logged error and leaves the texture
+    // as it was.
+    bool LoadImage(std::string_view bytes, int maxWidth = kMaxSize, int maxHeight = kMaxSize);
 
 private:
     int width_ = 1;

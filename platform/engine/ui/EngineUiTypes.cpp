@@ -183,6 +183,7 @@ void RegisterControls(TypeRegistry& r) {
             .Property("text", &InputField::text, &InputField::SetTextWithoutNotify)
             .Property("characterLimit", &InputField::characterLimit, &InputField::SetCharacterLimit)
             .Property("contentType", &InputField::contentType, &InputField::SetContentType)
+            .Property("lineType", &InputField::lineType, &InputField::SetLineType)
             .Property("textComponent", &InputField::textComponentRef,
                       &InputField::SetTextComponentRef)
             .Property("placeholder", &InputField::placeholderRef, &InputField::SetPlaceholderRef)

@@ -70,8 +70,11 @@ bool InputField::IsAllowed(ContentType type, const std::string& before, char c) 
 
 void InputField::Set(std::string_view text, bool sendCallback) {
     std::string filtered;
+    const bool freeText = contentType_ == ContentType::Standard || contentType_ == ContentType::Autocorrected ||
+                          contentType_ == ContentType::Custom;
+    const bool newlines = lineType_ != LineType::SingleLine && freeText;
     for (char c : text) {
-        if (!IsAllowed(contentType_, filtered, c)) continue;
+        if (!(newlines && c == '\n') && !IsAllowed(contentType_, filtered, c)) continue;
         const bool startsCharacter = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         if (characterLimit_ > 0 && startsCharacter &&
             CodePoints(filtered) >= static_cast<size_t>(characterLimit_)) {
@@ -83,6 +86,11 @@ void InputField::Set(std::string_view text, bool sendCallback) {
     text_ = std::move(filtered);
     UpdateLabel();
     if (sendCallback) onValueChanged.Invoke(text_);
+}
+
+void InputField::SetLineType(LineType type) {
+    lineType_ = type;
+    Set(text_, true);
 }
 
 void InputField::SetCharacterLimit(int limit) {

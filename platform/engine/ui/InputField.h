@@ -1,5 +1,6 @@
 #pragma once
-// An editable single-line text: a click focuses it, typed text is checked
+// An editable text, one line unless its line type allows more: a click
+// focuses it, typed text is checked
 // against the content type and the character limit, `onValueChanged`
 // follows every change and `onEndEdit` fires when editing ends (submit or
 // deactivation). It shows its text (starred for passwords and pins) in its
@@ -31,6 +32,9 @@ public:
         Custom = 9,
     };
 
+    // Multi-line fields keep '\n' in the free-text content types.
+    enum class LineType { SingleLine = 0, MultiLineSubmit = 1, MultiLineNewline = 2 };
+
     InputField() {
         onValueChanged.SetOwner(this);
         onEndEdit.SetOwner(this);
@@ -46,6 +50,8 @@ public:
     void SetCharacterLimit(int limit);
     ContentType contentType() const { return contentType_; }
     void SetContentType(ContentType type);
+    LineType lineType() const { return lineType_; }
+    void SetLineType(LineType type);
 
     Text* textComponent() const;
     const Ref<Text>& textComponentRef() const { return textComponent_; }
@@ -86,6 +92,7 @@ private:
     std::string text_;
     int characterLimit_ = 0;
     ContentType contentType_ = ContentType::Standard;
+    LineType lineType_ = LineType::SingleLine;
     Ref<Text> textComponent_;
     Ref<Graphic> placeholder_;
     bool focused_ = false;

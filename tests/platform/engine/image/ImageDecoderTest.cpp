@@ -113,5 +113,32 @@ TEST_F(ImageDecoderTest, BadFilesAreRefusedWithOneError) {
     }
 }
 
+TEST_F(ImageDecoderTest, LoadImageReplacesTheTextureOrLeavesItAsItWas) {
+    const std::vector<Color32> blue(300 * 250, Color32(0, 0, 255, 255));
+    struct Case {
+        std::string bytes;
+        bool loaded;
+        int width;
+    } cases[] = {
+        {EncodePng(300, 250, blue), true, 300},
+        {EncodeJpeg(300, 250, blue), true, 300},
+        {EncodePng(120, 100, std::vector<Color32>(120 * 100)), true, 120},
+        {EncodePng(301, 250, std::vector<Color32>(301 * 250)), false, 2},
+        {EncodePng(300, 251, std::vector<Color32>(300 * 251)), false, 2},
+        {EncodePng(300, 250, blue).substr(0, 60), false, 2},
+        {"not a picture", false, 2},
+    };
+    for (const Case& c : cases) {
+        log().Clear();
+        Texture2D texture(2, 2);
+        EXPECT_EQ(texture.LoadImage(c.bytes, 300, 250), c.loaded) << c.width;
+        EXPECT_EQ(texture.width(), c.width);
+        EXPECT_EQ(log().Lines(LogType::Error).size(), c.loaded ? 0u : 1u) << c.width;
+        if (c.loaded && c.width == 300) {
+            EXPECT_GE(texture.GetPixel(10, 10).b, 0.95f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace image_test

@@ -42,6 +42,7 @@ protected:
             else
                 res.set_redirect("/hop/" + std::to_string(n - 1));
         });
+        http.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
         http.Get("/to-http", [](const httplib::Request&, httplib::Response& res) {
             res.set_redirect("http://127.0.0.1:1/hello");
         });
@@ -151,6 +152,10 @@ TEST_F(WebRequestTest, RedirectsAreLimitedAndRechecked) {
 
     auto downgrade = Run(WebRequest::Get(server_.baseUrl() + "/to-http", Trusting()));
     EXPECT_NE(downgrade->error(), "");
+
+    auto loop = Run(WebRequest::Get(server_.baseUrl() + "/loop?token=abc123", Trusting()));
+    EXPECT_NE(loop->error().find("redirect"), std::string::npos) << loop->error();
+    EXPECT_EQ(loop->error().find("abc123"), std::string::npos) << loop->error();
 }
 
 TEST_F(WebRequestTest, TimeOutEndsAHungRequestWithoutTheQuery) {

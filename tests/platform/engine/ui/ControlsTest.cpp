@@ -131,6 +131,21 @@ TEST_F(ControlsTest, InputFieldFiltersLimitsAndReportsEdits) {
     EXPECT_EQ(label->text(), "**");
 }
 
+TEST_F(ControlsTest, InputFieldKeepsLineBreaksOnlyWhenMultiLine) {
+    auto* field = MakeRect("Box", canvas->transform(), {0, 0}, {200, 40})->gameObject()->AddComponent<InputField>();
+    field->SetText("a\nb");
+    EXPECT_EQ(field->text(), "ab");
+    field->SetLineType(InputField::LineType::MultiLineNewline);
+    field->SetText("a\nb\r");
+    EXPECT_EQ(field->text(), "a\nb");
+    field->SetContentType(InputField::ContentType::IntegerNumber);
+    EXPECT_EQ(field->text(), "") << "numbers take no line breaks";
+    field->SetContentType(InputField::ContentType::Standard);
+    field->SetText("1\n2");
+    field->SetLineType(InputField::LineType::SingleLine);
+    EXPECT_EQ(field->text(), "12");
+}
+
 }  // namespace
 
 namespace {

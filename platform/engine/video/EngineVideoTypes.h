@@ -1,0 +1,7 @@
+#pragma once
+// Registers the video player.
+
+namespace engine {
+class TypeRegistry;
+void RegisterEngineVideoTypes(TypeRegistry& registry);
+}  // namespace engine
