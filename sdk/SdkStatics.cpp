@@ -6,6 +6,7 @@
 #include "sdk/demo/SDKDemoScene.h"
 #include "sdk/hub/SDKBannerAdComponent.h"
 #include "sdk/hub/SDKManager.h"
+#include "sdk/houseads/InterstitalHouseAdPanel.h"
 
 // Defined here, beside their reset, so the reset is linked into every
 // program that uses one of them.
@@ -19,6 +20,7 @@ bool IronSourceAdsManagers::firstInit = true;
 engine::Ref<FirebaseSington> FirebaseSington::_sington;
 bool SDKBannerAdComponent::hasInitAdmob = false;
 int SDKDemoScene::count = 0;
+engine::Ref<InterstitalHouseAdPanel> InterstitalHouseAdPanel::instance;
 
 void SdkStatics::Reset() {
     SDKManager::instance = {};
@@ -31,6 +33,7 @@ void SdkStatics::Reset() {
     FirebaseSington::_sington = {};
     SDKBannerAdComponent::hasInitAdmob = false;
     SDKDemoScene::count = 0;
+    InterstitalHouseAdPanel::instance = {};
 }
 
 namespace {

@@ -53,6 +53,7 @@
 #include "sdk/appinfo/AppInfoTypes.h"
 #include "sdk/hub/SdkSettings.h"
 #include "sdk/hub/HubTypes.h"
+#include "sdk/houseads/HouseAdsTypes.h"
 #include "sdk/rateme/RatemeTypes.h"
 #include "sdk/rewards/RewardsTypes.h"
 #include "sdk/demo/DemoTypes.h"
@@ -99,6 +100,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterSdkAdsTypes(registry);
     RegisterSdkAnalyticsTypes(registry);
     RegisterSdkAppInfoTypes(registry);
+    RegisterSdkHouseAdsTypes(registry);
     ads::RegisterAdClientTypes(registry);
     RegisterSdkRatemeTypes(registry);
     RegisterSdkRewardsTypes(registry);

@@ -1,5 +1,7 @@
 #include "sdk/hub/SdkSettings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -66,14 +68,51 @@ SdkSettings SdkSettings::Parse(std::string_view jsonText, const std::string& sou
     text("storeWebHost", s.storeWebHost);
     text("regionGateStoreLink", s.regionGateStoreLink);
     text("regionGateHomeLink", s.regionGateHomeLink);
+    text("houseAdHost", s.houseAdHost);
+    if (!s.houseAdHost.empty() && !IsValidHouseAdHost(s.houseAdHost)) {
+        engine::Debug::LogError("SDK settings " + source + ": field \"houseAdHost\" is not a host name; house ads are off");
+        s.houseAdHost.clear();
+    }
+    text("houseAdBannerId", s.houseAdBannerId);
+    text("houseAdCaFile", s.houseAdCaFile);
+    std::string placement;
+    text("houseAdPlacementId", placement);
+    if (!placement.empty() && !IsValidPlacementId(placement)) {
+        engine::Debug::LogError("SDK settings " + source +
+                                ": field \"houseAdPlacementId\" must be 16 lower-case hexadecimal characters; "
+                                "keeping the default");
+        placement.clear();
+    }
+    s.houseAdPlacementId = Secret(std::move(placement));
+    static constexpr std::string_view kKnown[] = {"adAppKey",         "analyticsUserId",    "storeWebHost",
+                                                  "regionGateStoreLink", "regionGateHomeLink", "houseAdHost",
+                                                  "houseAdBannerId",  "houseAdPlacementId", "houseAdCaFile"};
     for (auto it = root->begin(); it != root->end(); ++it) {
         const std::string& key = it.key();
-        if (key != "adAppKey" && key != "analyticsUserId" && key != "storeWebHost" && key != "regionGateStoreLink" &&
-            key != "regionGateHomeLink")
+        if (std::find(std::begin(kKnown), std::end(kKnown), key) == std::end(kKnown))
             engine::Debug::LogWarning("SDK settings " + source + ": unknown field \"" + key.substr(0, 40) +
                                       "\" ignored");
     }
     return s;
+}
+
+bool SdkSettings::IsValidHouseAdHost(std::string_view host) {
+    if (host.empty() || host.size() > 253) return false;
+    size_t colon = host.find(':');
+    std::string_view name = host.substr(0, colon);
+    if (name.empty() || name.front() == '.' || name.front() == '-') return false;
+    for (char c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
+    }
+    if (colon == std::string_view::npos) return true;
+    std::string_view port = host.substr(colon + 1);
+    if (port.empty() || port.size() > 5) return false;
+    return std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool SdkSettings::IsValidPlacementId(std::string_view id) {
+    return id.size() == 16 &&
+           std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 SdkSettings SdkSettings::Current() {
