@@ -16,6 +16,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/EngineAudioTypes.h"
+#include "engine/video/EngineVideoTypes.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/ImageAssets.h"
 #include "engine/input/ScriptedInputBackend.h"
@@ -47,6 +48,7 @@
 #include "promotion/core/PromotSystemStatics.h"
 #include "promotion/net/PromotServerSettings.h"
 #include "promotion/net/ServerConnector.h"
+#include "promotion/video/PromotVideoTypes.h"
 #include "promotion/views/ViewsTypes.h"
 #include "sdk/ads/AdsTypes.h"
 #include "sdk/analytics/AnalyticsTypes.h"
@@ -74,6 +76,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     engine::RegisterEngineImageTypes(registry);
     engine::RegisterEngineUiTypes(registry);
     engine::RegisterEngineAudioTypes(registry);
+    engine::RegisterEngineVideoTypes(registry);
     engine::RegisterEngineRenderTypes(registry);
     engine::RegisterEnginePhysicsTypes(registry);
     audiomanager::RegisterAudioManagerTypes(registry);
@@ -95,6 +98,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterCameraTypes(registry);
     PromotSystem::RegisterPromotCoreTypes(registry);
     PromotSystem::RegisterPromotOrientationTypes(registry);
+    PromotSystem::RegisterPromotVideoTypes(registry);
     RegisterSdkHubTypes(registry);
     RegisterGarageTypes(registry);
     RegisterSdkAdsTypes(registry);
@@ -138,6 +142,7 @@ GameRuntime::GameRuntime(GameRuntimeSettings settings) : settings_(std::move(set
     ws.dataDir = settings_.dataDir;
     world_ = std::make_unique<engine::World>(ws);
     engine::Resources::SetRoot(settings_.assetsDir);
+    engine::Application::SetStreamingAssetsPath(settings_.assetsDir + "/streaming");
     RegisterAllTypes(world_->types());
     InstallGameServices(*world_, settings_.dataDir);
     const char* display = std::getenv("DISPLAY");

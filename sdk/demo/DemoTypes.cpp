@@ -2,6 +2,8 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "sdk/demo/AdsTestDemo.h"
+#include "sdk/demo/LogApplicationPath.h"
+#include "sdk/demo/MedaiPlayerTestDemo.h"
 #include "sdk/demo/MessageBoxDemo.h"
 #include "sdk/demo/SDKBannarTest.h"
 #include "sdk/demo/SDKDemoScene.h"
@@ -84,4 +86,43 @@ void RegisterSdkDemoTypes(engine::TypeRegistry& registry) {
         .Field("positionTypes", &B::positionTypes)
         .Method("CloseBannerAd", &B::CloseBannerAd)
         .Method("ShowBannerAd", &B::ShowBannerAd);
+    registry.Register<LogApplicationPath, MonoBehaviour>("LogApplicationPath")
+        .Field("timeFormat", &LogApplicationPath::timeFormat)
+        .Field("timeText", &LogApplicationPath::timeText)
+        .Field("infoText", &LogApplicationPath::infoText)
+        .Field("ItemPaths", &LogApplicationPath::ItemPaths)
+        .Method("LogApplicationPathInfo", &LogApplicationPath::LogApplicationPathInfo)
+        .Method("TryToCacheItem", &LogApplicationPath::TryToCacheItem)
+        .Method("OpenCacheFolder", &LogApplicationPath::OpenCacheFolder)
+        .Method("Reload", &LogApplicationPath::Reload)
+        .Method("Quit", &LogApplicationPath::Quit);
+    using Media = MedaiPlayerTestDemo;
+    registry.Register<Media, MonoBehaviour>("MedaiPlayerTestDemo")
+        .Field("folderInputField", &Media::folderInputField)
+        .Field("videoFileInputField", &Media::videoFileInputField)
+        .Field("videoFormats", &Media::videoFormats)
+        .Field("videoFolder", &Media::videoFolder)
+        .Field("isStreamAssetFileFolder", &Media::isStreamAssetFileFolder)
+        .Field("prefab", &Media::prefab)
+        .Field("buttons", &Media::buttons)
+        .Field("infoText", &Media::infoText)
+        .Field("stateInfoText", &Media::stateInfoText)
+        .Field("videoSoundMute", &Media::videoSoundMute)
+        .Field("currentSpeed", &Media::currentSpeed)
+        .Field("speedList", &Media::speedList)
+        .Field("currentVideoName", &Media::currentVideoName)
+        .Field("videoPlayer", &Media::videoPlayer)
+        .Field("scrMedia", &Media::scrMedia)
+        .Method("ChangeToStreamFolder", &Media::ChangeToStreamFolder)
+        .Method("ChangeToCacheDir", &Media::ChangeToCacheDir)
+        .Method("ScanStreamAssetVideoFiles", &Media::ScanStreamAssetVideoFiles)
+        .Method("LoadVideo", static_cast<void (Media::*)()>(&Media::LoadVideo))
+        .Method("ChangeMuteState", &Media::ChangeMuteState)
+        .Method("NextSpeed", &Media::NextSpeed)
+        .Method("NormalSpeed", &Media::NormalSpeed)
+        .Method("Play", &Media::Play)
+        .Method("Pause", &Media::Pause)
+        .Method("Stop", &Media::Stop)
+        .Method("UnLoad", &Media::UnLoad)
+        .Method("ToggleInverseLoop", &Media::ToggleInverseLoop);
 }
