@@ -22,6 +22,11 @@ void BM_Get100KiBOnAReusedConnection(benchmark::State& state) {
     server.http().Get("/body", [&](const httplib::Request&, httplib::Response& res) {
         res.set_content(body, "application/octet-stream");
     });
+    // The shared fixture closes each connection after one request; here the
+    // connection is meant to stay, and small writes to go out at once.
+    server.http().set_keep_alive_max_count(1000000);
+    server.http().set_keep_alive_timeout(2);
+    server.http().set_tcp_nodelay(true);
     if (!server.Start()) {
         state.SkipWithError("the local server did not start");
         return;
