@@ -3,6 +3,7 @@
 #include "engine/core/WorldStatics.h"
 #include "game/data/GDEDataExtensions.h"
 #include "game/camera/OrthoCameraSetter.h"
+#include "game/decor/ColorDoor.h"
 #include "game/flow/ChangeScene.h"
 #include "game/flow/Loading.h"
 #include "game/menus/SoundSetting.h"
@@ -15,6 +16,7 @@ SoundSetting::SharedState SoundSetting::shared_;
 engine::Ref<Main> Main::mainSington;
 bool GDEDataExtensions::initDataFlag = true;
 int VehicleController::index = 0;
+bool Pai::show = true;
 engine::Vector3 VehicleController::wheelPosition;
 engine::Quaternion VehicleController::wheelRotation;
 engine::Vector2 OrthoCameraSetter::screenSize_;
@@ -24,6 +26,7 @@ void GameStatics::Reset() {
     Main::mainSington = {};
     GDEDataExtensions::initDataFlag = true;
     VehicleController::index = 0;
+    Pai::show = true;
     VehicleController::wheelPosition = {};
     VehicleController::wheelRotation = {};
     ChangeScene::ResetStatics();

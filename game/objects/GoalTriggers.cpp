@@ -1,5 +1,7 @@
 #include "game/objects/GoalTriggers.h"
 
+#include <algorithm>
+
 #include "audiomanager/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
@@ -52,6 +54,7 @@ void GoodTriger::Start() {
 
 void GoodTriger::OnTriggerEnter(engine::Collider* other) {
     if (!IsGood(other)) return;
+    inside_.emplace_back(other);
     ++totleGoods;
     lastChange = 1;
     Post(this, notify::names::GoodChange);
@@ -59,6 +62,27 @@ void GoodTriger::OnTriggerEnter(engine::Collider* other) {
 
 void GoodTriger::OnTriggerExit(engine::Collider* other) {
     if (!IsGood(other)) return;
+    const engine::Ref<engine::Collider> leaving(other);
+    if (auto it = std::find(inside_.begin(), inside_.end(), leaving); it != inside_.end()) {
+        *it = inside_.back();
+        inside_.pop_back();
+    }
+    Left();
+}
+
+void GoodTriger::Update() {
+    for (size_t i = 0; i < inside_.size();) {
+        if (inside_[i]) {
+            ++i;
+            continue;
+        }
+        inside_[i] = inside_.back();
+        inside_.pop_back();
+        Left();
+    }
+}
+
+void GoodTriger::Left() {
     --totleGoods;
     lastChange = -1;
     Post(this, notify::names::GoodChange);

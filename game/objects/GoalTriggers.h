@@ -10,6 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/routine/MonoBehaviour.h"
 
 class EndTriger : public engine::MonoBehaviour {
@@ -43,6 +44,14 @@ public:
     int32_t lastChange = 0;
 
     void Start() override;
+    void Update() override;
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
+
+private:
+    void Left();
+
+    // The cargo colliders inside: one destroyed in here (a knocked crate
+    // vanishing) sends no exit, so it is counted out when found gone.
+    std::vector<engine::Ref<engine::Collider>> inside_;
 };

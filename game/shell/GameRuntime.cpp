@@ -34,6 +34,9 @@
 #include "engine/ui/EngineUiTypes.h"
 #include "engine/ui/InputPointerSource.h"
 #include "game/GameTypes.h"
+#include "game/decor/DecorTypes.h"
+#include "game/hazards/HazardTypes.h"
+#include "game/traffic/TrafficTypes.h"
 #include "game/garage/GarageTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/level/LevelTypes.h"
@@ -66,6 +69,7 @@
 #include "game/player/PlayerTypes.h"
 #include "graph/GraphSystem.h"
 #include "graph/GraphTypes.h"
+#include "meshanim/MeshAnimTypes.h"
 #include "tween/TweenWorldBinding.h"
 #include "ui/UiTypes.h"
 #include "ui/util/ExtensityMethodLibrary/ExtensityMethodTypes.h"
@@ -83,12 +87,16 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     controls::RegisterControlsTypes(registry);
     vehicle::RegisterVehicleControllerTypes(registry);
     graph::RegisterGraphTypes(registry);
+    meshanim::RegisterMeshAnimTypes(registry);
     ExtensityMethodLibrary::RegisterExtensityMethodTypes(registry);
     RegisterUiTypes(registry);
     RegisterGameTypes(registry);
     RegisterMenuTypes(registry);
     RegisterFlowTypes(registry);
     RegisterObjectTypes(registry);
+    RegisterHazardTypes(registry);
+    RegisterTrafficTypes(registry);
+    RegisterDecorTypes(registry);
     RegisterLevelTypes(registry);
     RegisterTouchInputTypes(registry);
     RegisterVehicleTypes(registry);

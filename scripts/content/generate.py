@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import Palette  # noqa: E402
 from effects import write_effect_assets  # noqa: E402
 from finales import write_finale_assets  # noqa: E402
+from hazards import write_spectator  # noqa: E402
 from levels import build_level  # noqa: E402
 from people import write_people  # noqa: E402
 from scenefile import write_json  # noqa: E402
@@ -64,6 +65,8 @@ def main():
 
     level = Palette(res, "Level")
     write_finale_assets(res)
+    if wanted("Spectator") or not only:
+        write_spectator(res)
     summary = []
     for n in sorted(levels):
         if not wanted(f"Level{n}"):

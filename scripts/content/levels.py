@@ -17,6 +17,7 @@ import random
 
 import finales
 from common import drawn
+from hazards import add_pieces
 from scenefile import Doc, vec
 
 ROAD_WIDTH = 8.0
@@ -286,5 +287,6 @@ def build_level(n, record, pal):
         _bay(level, plan, pal, "FinishBay", plan.finish_z, "MissionComplete", plan.bay_length)
     else:
         _finish_gate(level, plan, pal, plan.finish_z)
+    add_pieces(doc, level, plan, pal)
     _borders(level, plan)
     return doc, plan

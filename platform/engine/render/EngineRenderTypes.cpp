@@ -9,6 +9,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Projector.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -66,6 +67,15 @@ void RegisterEngineRenderTypes(TypeRegistry& registry) {
         .Field("shadowStrength", &Light::shadowStrength)
         .Field("cullingMask", &Light::cullingMask);
     registry.Register<ParticleSystem, Component>("ParticleSystem");
+    registry.Register<Projector, Behaviour>("Projector")
+        .Field("nearClipPlane", &Projector::nearClipPlane)
+        .Field("farClipPlane", &Projector::farClipPlane)
+        .Field("fieldOfView", &Projector::fieldOfView)
+        .Field("aspectRatio", &Projector::aspectRatio)
+        .Field("orthographic", &Projector::orthographic)
+        .Field("orthographicSize", &Projector::orthographicSize)
+        .Field("material", &Projector::material)
+        .Field("ignoreLayers", &Projector::ignoreLayers);
     registry.Register<Animator, Behaviour>("Animator")
         .Field("runtimeAnimatorController", &Animator::runtimeAnimatorController)
         .Field("speed", &Animator::speed)

@@ -32,6 +32,17 @@ bool ReadNumbers(const nlohmann::json& item, float* out, size_t count) {
 
 }  // namespace
 
+std::unique_ptr<Mesh> Mesh::Clone() const {
+    auto copy = std::make_unique<Mesh>();
+    copy->SetName(GetName());
+    copy->vertices = vertices;
+    copy->normals = normals;
+    copy->uv = uv;
+    copy->subMeshes_ = subMeshes_;
+    copy->bounds_ = bounds_;
+    return copy;
+}
+
 const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
     if (subMesh < 0 || subMesh >= subMeshCount()) return kNoTriangles;
     return subMeshes_[static_cast<size_t>(subMesh)];

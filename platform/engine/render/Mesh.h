@@ -36,6 +36,9 @@ public:
     std::vector<Vector3> normals;
     std::vector<Vector2> uv;
 
+    // A copy with its own vertices and triangles, under the same name.
+    std::unique_ptr<Mesh> Clone() const;
+
     int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
     // Empty for a sub-mesh that does not exist.
     const std::vector<int>& GetTriangles(int subMesh) const;

@@ -44,6 +44,9 @@ public:
 
     // As decided by the last presentation pass.
     bool isVisible() const { return visible_; }
+    // A piece combined into a static batch, or a batch itself; either is
+    // left out of a later combine.
+    bool isPartOfStaticBatch() const { return batched_; }
 
     int sortingOrder = 0;
     std::string sortingLayerName = "Default";
@@ -54,6 +57,7 @@ protected:
 
 private:
     friend class RenderSystem;
+    friend class StaticBatchingUtility;
     Material* OwnCopy(size_t slot);
     void SetVisible(bool visible);
 
@@ -61,6 +65,7 @@ private:
     std::vector<std::unique_ptr<Material>> instances_;
     Bounds localBounds_{Vector3(), Vector3(1.0f, 1.0f, 1.0f)};
     bool visible_ = false;
+    bool batched_ = false;
 };
 
 }  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+// Registers the decorative effects.
+
+namespace engine {
+class TypeRegistry;
+}
+
+void RegisterDecorTypes(engine::TypeRegistry& registry);
