@@ -41,8 +41,12 @@ def _spots(plan, rng, count, keep_clear):
     return sorted(out)
 
 
-def _bays(level):
-    return [c for c in level.children if c.name.startswith("BusStop") or c.name == "FinishBay"]
+def _bays(obj):
+    """Every parking bay of the layout, however deep it stands."""
+    out = [obj] if _component(obj, "ParkArea") is not None else []
+    for c in obj.children:
+        out += _bays(c)
+    return out
 
 
 def _component(obj, type_name):
