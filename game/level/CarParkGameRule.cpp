@@ -32,7 +32,6 @@ constexpr float kMusicDelay = 0.1f;
 constexpr float kLightSoundDelay = 1.0f;
 constexpr float kStartDelay = 3.0f;
 constexpr float kTimeOutFailDelay = 1.0f;
-constexpr float kFailDelay = 2.0f;
 constexpr float kOutSideOverDelay = 1.5f;
 constexpr float kWinDelay = 2.0f;
 constexpr float kOutSideTimeScale = 0.5f;

@@ -123,6 +123,9 @@ private:
     graph::Blackboard* PlayerBlackboard();
     void SetControl(bool on);
     void FreashGoods();
+    // Seconds from a crash, running dry, leaving the road or losing the
+    // cargo to the fail panel.
+    static constexpr float kFailDelay = 2.0f;
     // A fail sequence's delayed ShowFail, on unscaled time.
     void ScheduleFail(float delay, bool gameFailId);
     void NoteFailReason(const char* reason);

@@ -25,7 +25,6 @@ using PromotSystem::InterstitialAdPosition;
 
 namespace {
 
-constexpr float kFailDelay = 2.0f;
 constexpr float kStarPanelDelay = 1.0f;
 constexpr float kPerStarDelay = 0.3f;
 constexpr float kStarSoundDelay = 1.0f;

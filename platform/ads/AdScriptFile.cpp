@@ -7,6 +7,7 @@
 
 #include "engine/log/Debug.h"
 #include "engine/text/JsonInput.h"
+#include "engine/text/SmallFile.h"
 
 namespace ads {
 namespace {
@@ -81,17 +82,13 @@ std::string ReadEntry(const json& entry, AdUnitScript* out) {
 AdScriptFile::Scripts AdScriptFile::Load(const std::string& dataDir) {
     if (dataDir.empty()) return {};
     const std::filesystem::path path = std::filesystem::path(dataDir) / kFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {};
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxFileBytes) {
-        engine::Debug::LogError("Ad script " + path.string() + " is too large or unreadable; no scripts");
+    engine::SmallFileRead file = engine::ReadSmallFile(path, kMaxFileBytes);
+    if (file.outcome == engine::SmallFileRead::Outcome::Missing) return {};
+    if (!file.ok()) {
+        engine::Debug::LogError("Ad script " + path.string() + " is " + file.why + "; no scripts");
         return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path.string());
+    return Parse(file.text, path.string());
 }
 
 AdScriptFile::Scripts AdScriptFile::Parse(std::string_view jsonText, const std::string& source) {

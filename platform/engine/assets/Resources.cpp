@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/WorldService.h"
 #include "engine/log/Debug.h"
+#include "engine/text/SmallFile.h"
 
 namespace engine {
 namespace {
@@ -191,14 +192,15 @@ std::optional<std::string> Resources::ReadFile(const std::filesystem::path& path
                         ": it leads outside the assets root " + Root().string());
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in && !in.eof()) {
-        Debug::LogError("Resources: cannot read " + path.string());
+    // Far above any asset of the game (the largest is under 1 MB); a bigger
+    // file is refused unread rather than filling memory.
+    constexpr uintmax_t kMaxAssetBytes = uintmax_t{64} << 20;
+    SmallFileRead file = ReadSmallFile(path, kMaxAssetBytes);
+    if (!file.ok()) {
+        Debug::LogError("Resources: cannot read " + path.string() + ": " + file.why);
         return std::nullopt;
     }
-    return std::move(content).str();
+    return std::move(file.text);
 }
 
 }  // namespace engine

@@ -109,6 +109,34 @@ std::vector<GameObject*> GameObject::Subtree(bool includeInactive) const {
     return out;
 }
 
+const GameObject* GameObject::FindInSubtree(bool includeInactive,
+                                            bool (*match)(const GameObject&, void*),
+                                            void* context) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    // The walk's stack is kept between calls (a lookup per frame is common);
+    // `match` only reads components, and the base mark keeps even a nested
+    // walk from disturbing this one.
+    thread_local std::vector<const GameObject*> stack;
+    const size_t base = stack.size();
+    stack.push_back(this);
+    const GameObject* result = nullptr;
+    while (stack.size() > base) {
+        const GameObject* go = stack.back();
+        stack.pop_back();
+        if (match(*go, context)) {
+            result = go;
+            break;
+        }
+        const auto& children = go->transform_->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            GameObject* child = (*it)->gameObject();
+            if (includeInactive || child->activeInHierarchy_) stack.push_back(child);
+        }
+    }
+    stack.resize(base);
+    return result;
+}
+
 void GameObject::SetName(std::string name) {
     if (world_) world_->index_.BeforeRename(*this);
     Object::SetName(std::move(name));

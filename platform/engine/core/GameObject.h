@@ -74,20 +74,35 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
+        GetComponents(out);
+        return out;
+    }
+    // Into `out` (cleared first), so a caller that keeps its list between
+    // calls allocates nothing.
+    template <class T>
+    void GetComponents(std::vector<T*>& out) const {
+        out.clear();
         for (const auto& c : components_) {
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         }
-        return out;
     }
     // Depth first, this object first; only objects active in the hierarchy
     // unless includeInactive.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        for (GameObject* go : Subtree(includeInactive)) {
-            if (T* t = go->GetComponent<T>()) return t;
-        }
-        return nullptr;
+        T* found = nullptr;
+        FindInSubtree(
+            includeInactive,
+            [](const GameObject& go, void* out) {
+                return (*static_cast<T**>(out) = go.GetComponent<T>()) != nullptr;
+            },
+            &found);
+        return found;
     }
+    // The first object of the subtree, in the order above, that `match`
+    // accepts; null when none. Walks without allocating.
+    const GameObject* FindInSubtree(bool includeInactive,
+                                    bool (*match)(const GameObject&, void*), void* context) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;

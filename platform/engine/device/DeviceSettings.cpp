@@ -12,9 +12,13 @@
 #include "engine/device/SystemInfo.h"
 #include "engine/log/Debug.h"
 #include "engine/text/JsonInput.h"
+#include "engine/text/SmallFile.h"
 
 namespace engine {
 namespace {
+
+// Far above any hand-written settings file; a bigger one is refused unread.
+constexpr uintmax_t kMaxFileBytes = 1u << 16;
 
 using nlohmann::json;
 
@@ -115,16 +119,15 @@ private:
 }  // namespace
 
 DeviceSettings DeviceSettings::Load(const std::string& dataDir) {
-    std::string path = (std::filesystem::path(dataDir) / kFileName).string();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return DeviceSettings{};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Debug::LogError("Device settings " + path + " cannot be read; using the defaults");
+    const std::filesystem::path path = std::filesystem::path(dataDir) / kFileName;
+    SmallFileRead file = ReadSmallFile(path, kMaxFileBytes);
+    if (file.outcome == SmallFileRead::Outcome::Missing) return DeviceSettings{};
+    if (!file.ok()) {
+        Debug::LogError("Device settings " + path.string() + " is " + file.why +
+                        "; using the defaults");
         return DeviceSettings{};
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return Parse(text, path);
+    return Parse(file.text, path.string());
 }
 
 DeviceSettings DeviceSettings::Parse(std::string_view jsonText, const std::string& source) {

@@ -25,7 +25,7 @@ void ContactTracker::Gather() {
         Rigidbody* b = body.Get();
         return b ? b->velocityBeforeStep_ : Vector3::zero;
     };
-    scratch_.clear();
+    scratchUsed_ = 0;
     btDispatcher* dispatcher = physics_.dynamics_->getDispatcher();
     const int count = dispatcher->getNumManifolds();
     for (int m = 0; m < count; ++m) {
@@ -47,13 +47,17 @@ void ContactTracker::Gather() {
             Collider* b = swap ? c0 : c1;
             Vector3 normalOnA = ToVector3(pt.m_normalWorldOnB);  // points from body1 to body0
             if (swap) normalOnA = -normalOnA;
-            Pair pair;
-            pair.idA = a->GetInstanceID();
-            pair.idB = b->GetInstanceID();
-            auto found = std::find_if(scratch_.begin(), scratch_.end(),
-                                      [&](const Pair& q) { return q.Same(pair); });
+            Pair key;
+            key.idA = a->GetInstanceID();
+            key.idB = b->GetInstanceID();
+            const auto used = scratch_.begin() + static_cast<std::ptrdiff_t>(scratchUsed_);
+            auto found = std::find_if(scratch_.begin(), used,
+                                      [&](const Pair& q) { return q.Same(key); });
             Pair* target = nullptr;
-            if (found == scratch_.end()) {
+            if (found == used) {
+                Pair& pair = NextScratchPair();
+                pair.idA = key.idA;
+                pair.idB = key.idB;
                 pair.trigger = trigger;
                 pair.a = a;
                 pair.b = b;
@@ -61,8 +65,7 @@ void ContactTracker::Gather() {
                 pair.bodyB = b->body_;
                 pair.velocityA = VelocityOf(pair.bodyA);
                 pair.velocityB = VelocityOf(pair.bodyB);
-                scratch_.push_back(std::move(pair));
-                target = &scratch_.back();
+                target = &pair;
             } else {
                 target = &*found;
             }
@@ -78,39 +81,55 @@ void ContactTracker::Gather() {
             }
         }
     }
-    std::sort(scratch_.begin(), scratch_.end(),
+    // Swapping keeps each pair's contact list with it: the sort moves no
+    // storage and allocates nothing.
+    std::sort(scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(scratchUsed_),
               [](const Pair& x, const Pair& y) { return x.Before(y); });
 
     // Merge the sorted lists: new pairs enter, kept ones stay, missing exit.
     size_t i = 0, j = 0;
-    while (i < pairs_.size() || j < scratch_.size()) {
-        if (j == scratch_.size() || (i < pairs_.size() && pairs_[i].Before(scratch_[j]))) {
-            queue_.push_back({Phase::Exit, pairs_[i]});
+    while (i < pairsUsed_ || j < scratchUsed_) {
+        if (j == scratchUsed_ || (i < pairsUsed_ && pairs_[i].Before(scratch_[j]))) {
+            NextEvent(Phase::Exit, pairs_[i]);
             ++i;
-        } else if (i == pairs_.size() || scratch_[j].Before(pairs_[i])) {
-            queue_.push_back({Phase::Enter, scratch_[j]});
+        } else if (i == pairsUsed_ || scratch_[j].Before(pairs_[i])) {
+            NextEvent(Phase::Enter, scratch_[j]);
             ++j;
         } else {
-            queue_.push_back({Phase::Stay, scratch_[j]});
+            NextEvent(Phase::Stay, scratch_[j]);
             ++i;
             ++j;
         }
     }
     pairs_.swap(scratch_);
+    std::swap(pairsUsed_, scratchUsed_);
+}
+
+ContactTracker::Pair& ContactTracker::NextScratchPair() {
+    if (scratchUsed_ == scratch_.size()) scratch_.emplace_back();
+    Pair& pair = scratch_[scratchUsed_++];
+    pair.points.clear();
+    pair.impulseOnA = Vector3::zero;
+    return pair;
+}
+
+ContactTracker::Event& ContactTracker::NextEvent(Phase phase, const Pair& pair) {
+    if (queueUsed_ == queue_.size()) queue_.emplace_back();
+    Event& event = queue_[queueUsed_++];
+    event.phase = phase;
+    event.pair = pair;  // copy-assignment reuses the contact list's storage
+    return event;
 }
 
 void ContactTracker::Deliver() {
     // Hooks may step nothing, but they may add or destroy colliders; the
     // queue is taken first so new events wait for the next step.
-    std::vector<Event> events;
-    events.swap(queue_);
-    for (const Event& e : events) {
-        DeliverSide(e, true);
-        DeliverSide(e, false);
-    }
-    if (queue_.empty()) {
-        events.clear();
-        queue_.swap(events);  // keep the capacity
+    delivering_.swap(queue_);
+    const size_t count = queueUsed_;
+    queueUsed_ = 0;
+    for (size_t k = 0; k < count; ++k) {
+        DeliverSide(delivering_[k], true);
+        DeliverSide(delivering_[k], false);
     }
 }
 
@@ -122,17 +141,28 @@ void ContactTracker::DeliverSide(const Event& event, bool sideA) {
     GameObject* selfObject = self->gameObject();
     if (!selfObject || selfObject->IsDestroying()) return;
 
-    receivers_.clear();
-    auto collect = [this](GameObject* go) {
+    if (deliveryDepth_ == deliveries_.size()) deliveries_.push_back(std::make_unique<Delivery>());
+    Delivery& delivery = *deliveries_[deliveryDepth_];
+    struct Depth {
+        size_t& depth;
+        explicit Depth(size_t& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } depth(deliveryDepth_);
+
+    std::vector<Ref<Behaviour>>& receivers = delivery.receivers;
+    receivers.clear();
+    auto collect = [this, &receivers](GameObject* go) {
         if (!go || !go->activeInHierarchy()) return;
-        for (Behaviour* b : go->GetComponents<Behaviour>()) receivers_.emplace_back(b);
+        go->GetComponents<Behaviour>(found_);
+        for (Behaviour* b : found_) receivers.emplace_back(b);
     };
     collect(selfObject);
     Rigidbody* body = (sideA ? pair.bodyA : pair.bodyB).Get();
     if (body && body->gameObject() != selfObject) collect(body->gameObject());
-    if (receivers_.empty()) return;
+    if (receivers.empty()) return;
 
-    Collision collision;
+    // Every field is set below for a solid contact; triggers never read it.
+    Collision& collision = delivery.collision;
     if (!pair.trigger) {
         collision.collider_ = other;
         collision.rigidbody_ = sideA ? pair.bodyB : pair.bodyA;
@@ -148,8 +178,6 @@ void ContactTracker::DeliverSide(const Event& event, bool sideA) {
         collision.relativeVelocity_ = theirs - mine;
         collision.impulse_ = sideA ? pair.impulseOnA : -pair.impulseOnA;
     }
-    // Copy the receivers: a hook may collect for a nested delivery.
-    std::vector<Ref<Behaviour>> receivers = receivers_;
     for (const Ref<Behaviour>& ref : receivers) {
         Behaviour* r = ref.Get();
         if (!r) continue;

@@ -8,6 +8,7 @@
 // checked again just before its hook, so one destroyed meanwhile is skipped.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -28,7 +29,7 @@ public:
     void Gather();
     // Runs the queued hooks and empties the queue.
     void Deliver();
-    size_t pairCount() const { return pairs_.size(); }
+    size_t pairCount() const { return pairsUsed_; }
 
 private:
     enum class Phase : uint8_t { Enter, Stay, Exit };
@@ -52,13 +53,32 @@ private:
         Pair pair;
     };
 
-    void DeliverSide(const Event& event, bool sideA);
+    // What one delivery hands its hooks; a hook that delivers again (a
+    // nested step) gets the next one, so neither overwrites the other.
+    struct Delivery {
+        std::vector<Ref<Behaviour>> receivers;
+        Collision collision;
+    };
 
+    void DeliverSide(const Event& event, bool sideA);
+    // The next unused pair of scratch_, reset but keeping its storage.
+    Pair& NextScratchPair();
+    Event& NextEvent(Phase phase, const Pair& pair);
+
+    // Every list below keeps its elements (and their contact lists) between
+    // steps and counts how many are in use, so a steady step allocates
+    // nothing.
     PhysicsWorld& physics_;
     std::vector<Pair> pairs_;  // touching after the last step, sorted
+    size_t pairsUsed_ = 0;
     std::vector<Pair> scratch_;
+    size_t scratchUsed_ = 0;
     std::vector<Event> queue_;
-    std::vector<Ref<Behaviour>> receivers_;
+    size_t queueUsed_ = 0;
+    std::vector<Event> delivering_;  // the queue taken by Deliver
+    std::vector<Behaviour*> found_;
+    std::vector<std::unique_ptr<Delivery>> deliveries_;
+    size_t deliveryDepth_ = 0;
 };
 
 }  // namespace engine

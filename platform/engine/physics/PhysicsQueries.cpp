@@ -19,6 +19,24 @@
 namespace engine {
 namespace {
 
+// A filter borrowed for one query: the caller's lambda stays on its stack,
+// so a query allocates nothing for it (a capturing std::function would).
+class ColliderFilter {
+public:
+    ColliderFilter() = default;
+    template <class F>
+        requires(!std::is_same_v<F, ColliderFilter>)
+    ColliderFilter(const F& f)  // NOLINT: converts like the lambda it wraps
+        : ctx_(&f), call_([](const void* ctx, const Collider* c) {
+              return (*static_cast<const F*>(ctx))(c);
+          }) {}
+    bool operator()(const Collider* c) const { return call_ && call_(ctx_, c); }
+
+private:
+    const void* ctx_ = nullptr;
+    bool (*call_)(const void*, const Collider*) = nullptr;
+};
+
 // Bullet's rays misbehave beyond this; longer casts are cut to it.
 constexpr float kLongestCast = 1.0e6f;
 
@@ -121,9 +139,12 @@ struct RayCollector : public btCollisionWorld::RayResultCallback {
     const PhysicsWorld& world;
     const CastInput& input;
     bool all;
-    std::function<bool(const Collider*)> accept;
+    ColliderFilter accept;
     const Rigidbody* ignore = nullptr;
+    // Every hit when `all`; else only the nearest, kept without a list.
     std::vector<RaycastHit> hits;
+    bool found = false;
+    RaycastHit nearest;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (!ignore) return true;
@@ -156,7 +177,7 @@ struct RayCollector : public btCollisionWorld::RayResultCallback {
             r.m_hitFraction = exact;
             normal = exactNormal;
         }
-        if (!all && !hits.empty() && r.m_hitFraction * input.length >= hits[0].distance)
+        if (!all && found && r.m_hitFraction * input.length >= nearest.distance)
             return m_closestHitFraction;
         RaycastHit hit;
         hit.point = ToVector3(input.from.lerp(input.to, r.m_hitFraction));
@@ -168,10 +189,8 @@ struct RayCollector : public btCollisionWorld::RayResultCallback {
             hits.push_back(hit);
             return m_closestHitFraction;
         }
-        if (hits.empty())
-            hits.push_back(hit);
-        else if (hit.distance < hits[0].distance)
-            hits[0] = hit;
+        found = true;
+        nearest = hit;
         m_collisionObject = r.m_collisionObject;
         m_closestHitFraction = r.m_hitFraction;
         return r.m_hitFraction;
@@ -189,10 +208,11 @@ bool PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, Rayc
     else
         Resolve();
     RayCollector cb(*this, in, false);
-    cb.accept = [&](const Collider* c) { return QueryAccepts(c, layerMask, triggers); };
+    const auto accept = [&](const Collider* c) { return QueryAccepts(c, layerMask, triggers); };
+    cb.accept = accept;
     dynamics_->rayTest(in.from, in.to, cb);
-    if (cb.hits.empty()) return false;
-    hit = cb.hits[0];
+    if (!cb.found) return false;
+    hit = cb.nearest;
     return true;
 }
 
@@ -206,7 +226,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vector3& origin, const Ve
     else
         Resolve();
     RayCollector cb(*this, in, true);
-    cb.accept = [&](const Collider* c) { return QueryAccepts(c, layerMask, triggers); };
+    const auto accept = [&](const Collider* c) { return QueryAccepts(c, layerMask, triggers); };
+    cb.accept = accept;
     dynamics_->rayTest(in.from, in.to, cb);
     std::stable_sort(cb.hits.begin(), cb.hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
         return a.distance < b.distance;
@@ -220,13 +241,14 @@ bool PhysicsWorld::WheelRay(const Vector3& origin, const Vector3& direction, flo
     if (!PrepareCast(origin, direction, length, in)) return false;
     RayCollector cb(*this, in, false);
     cb.ignore = ignore;
-    cb.accept = [&](const Collider* c) {
+    const auto accept = [&](const Collider* c) {
         return !c->isTrigger() && c->body_ != ignore &&
                QueryAccepts(c, mask, QueryTriggerInteraction::Ignore);
     };
+    cb.accept = accept;
     dynamics_->rayTest(in.from, in.to, cb);
-    if (cb.hits.empty()) return false;
-    hit = cb.hits[0];
+    if (!cb.found) return false;
+    hit = cb.nearest;
     return true;
 }
 
@@ -236,7 +258,7 @@ struct SweepCollector : public btCollisionWorld::ConvexResultCallback {
     SweepCollector(const PhysicsWorld& w, const CastInput& in) : world(w), input(in) {}
     const PhysicsWorld& world;
     const CastInput& input;
-    std::function<bool(const Collider*)> accept;
+    ColliderFilter accept;
     bool found = false;
     RaycastHit best;
 
@@ -299,7 +321,8 @@ bool PhysicsWorld::SphereCast(const Vector3& origin, float radius, const Vector3
     btTransform from(btQuaternion::getIdentity(), in.from);
     btTransform to(btQuaternion::getIdentity(), in.to);
     SweepCollector cb(*this, in);
-    cb.accept = [&](const Collider* c) { return QueryAccepts(c, layerMask, triggers); };
+    const auto accept = [&](const Collider* c) { return QueryAccepts(c, layerMask, triggers); };
+    cb.accept = accept;
     dynamics_->convexSweepTest(&sphere, from, to, cb);
     if (!cb.found) return false;
     hit = cb.best;
