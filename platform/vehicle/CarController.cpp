@@ -30,8 +30,8 @@ bool CarController::GetIsHitGround() const {
     return false;
 }
 
-std::vector<engine::WheelCollider*> CarController::Driven() const {
-    std::vector<engine::WheelCollider*> out;
+void CarController::Driven(std::vector<engine::WheelCollider*>& out) const {
+    out.clear();
     auto add = [&out](const engine::Ref<engine::WheelCollider>& r) {
         if (engine::WheelCollider* w = r.Get()) out.push_back(w);
     };
@@ -44,7 +44,6 @@ std::vector<engine::WheelCollider*> CarController::Driven() const {
         add(RearRightWheelCollider);
         for (const auto& r : ExtraRearWheelsCollider) add(r);
     }
-    return out;
 }
 
 void CarController::FixedUpdate() {
@@ -79,7 +78,8 @@ void CarController::FixedUpdate() {
         brake = 1.0f;
     }
 
-    std::vector<engine::WheelCollider*> driven = Driven();
+    std::vector<engine::WheelCollider*>& driven = driven_;
+    Driven(driven);
     for (const auto* ref : {&FrontLeftWheelCollider, &FrontRightWheelCollider,
                             &RearLeftWheelCollider, &RearRightWheelCollider}) {
         if (engine::WheelCollider* w = ref->Get()) {

@@ -67,7 +67,10 @@ public:
     void FixedUpdate() override;
 
 private:
-    std::vector<engine::WheelCollider*> Driven() const;
+    // Into `out`, cleared first; FixedUpdate keeps its list in driven_ so a
+    // step allocates nothing.
+    void Driven(std::vector<engine::WheelCollider*>& out) const;
+    std::vector<engine::WheelCollider*> driven_;
     float speed_ = 0.0f;
 };
 
