@@ -8,6 +8,8 @@
 #include "game/flow/Loading.h"
 #include "game/menus/SoundSetting.h"
 #include "game/shell/Main.h"
+#include "game/theme/ItemSkin.h"
+#include "game/theme/SceneChanger.h"
 #include "game/vehicle/VehicleController.h"
 
 // Defined here, beside their reset, so the reset is linked into every
@@ -17,6 +19,8 @@ engine::Ref<Main> Main::mainSington;
 bool GDEDataExtensions::initDataFlag = true;
 int VehicleController::index = 0;
 bool Pai::show = true;
+int32_t SceneChanger::index = 0;
+engine::Ref<ItemSkin> ItemSkin::loadSkinItem;
 engine::Vector3 VehicleController::wheelPosition;
 engine::Quaternion VehicleController::wheelRotation;
 engine::Vector2 OrthoCameraSetter::screenSize_;
@@ -29,6 +33,8 @@ void GameStatics::Reset() {
     Pai::show = true;
     VehicleController::wheelPosition = {};
     VehicleController::wheelRotation = {};
+    SceneChanger::index = 0;
+    ItemSkin::loadSkinItem = {};
     ChangeScene::ResetStatics();
     Loading::ResetStatics();
     OrthoCameraSetter::ResetStatics();

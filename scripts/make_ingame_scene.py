@@ -313,6 +313,8 @@ def build():
         "ccamera": ref(ccamera.tid), "cams": [ref(p.tid) for p in presets],
     }
     del thr
+    from make_menu_scenes import theme_objects
+    objects.extend(theme_objects(Obj, "Scenery", "Skin/Materials/Road", "Skin/Materials/Bottom"))
     return {"objects": [o.json() for o in objects]}
 
 

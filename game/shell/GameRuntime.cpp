@@ -41,6 +41,8 @@
 #include "game/flow/FlowTypes.h"
 #include "game/level/LevelTypes.h"
 #include "game/menus/MenuTypes.h"
+#include "game/select/SelectTypes.h"
+#include "game/theme/ThemeTypes.h"
 #include "game/objects/ObjectTypes.h"
 #include "game/vehicle/TouchInputTypes.h"
 #include "game/vehicle/VehicleTypes.h"
@@ -118,6 +120,9 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterSdkRewardsTypes(registry);
     RegisterSdkDemoTypes(registry);
     RegisterPromotionViewsTypes(registry);
+    // After the SDK hub: the map buttons derive from its callback base.
+    RegisterSelectTypes(registry);
+    RegisterThemeTypes(registry);
 }
 
 void InstallGameServices(engine::World& world, const std::string& dataDir) {

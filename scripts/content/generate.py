@@ -24,6 +24,7 @@ from levels import build_level  # noqa: E402
 from people import write_people  # noqa: E402
 from scenefile import write_json  # noqa: E402
 from showbus import write_garage_content  # noqa: E402
+from skins import write_skins  # noqa: E402
 from vehicles import CARS, build_car  # noqa: E402
 from views import MAPS, build_view  # noqa: E402
 
@@ -77,6 +78,7 @@ def main():
                        f"finish {plan.finish}, bay {plan.bay_length} m, cargo {plan.cargo}")
     level.write()
     write_garage_content(res, data, wanted)
+    write_skins(res, data, wanted)
     for line in summary:
         print(line)
 

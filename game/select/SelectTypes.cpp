@@ -1,0 +1,101 @@
+#include "game/select/SelectTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/select/LevelIcon.h"
+#include "game/select/LevelListMaker.h"
+#include "game/select/LevelSelect.h"
+#include "game/select/MapViewInfo.h"
+#include "game/select/NextLevelIsUnlock.h"
+#include "game/select/SceneButton.h"
+#include "game/select/SceneSelect.h"
+#include "game/select/SelectType1.h"
+#include "game/select/SelectType2.h"
+#include "notify/NotificationNames.h"
+
+void RegisterSelectTypes(engine::TypeRegistry& registry) {
+    using engine::MonoBehaviour;
+    registry.Register<LevelListMaker, MonoBehaviour>("LevelListMaker")
+        .Field("copyLevel", &LevelListMaker::copyLevel)
+        .Field("pagebg", &LevelListMaker::pagebg)
+        .Field("tileX", &LevelListMaker::tileX)
+        .Field("tileY", &LevelListMaker::tileY)
+        .Field("tileXDistance", &LevelListMaker::tileXDistance)
+        .Field("tileYDistance", &LevelListMaker::tileYDistance)
+        .Field("pageDistance", &LevelListMaker::pageDistance)
+        .Field("makeNumber", &LevelListMaker::makeNumber)
+        .Field("positionOffset", &LevelListMaker::positionOffset)
+        .Field("useYDir", &LevelListMaker::useYDir)
+        .Field("autoMaker", &LevelListMaker::autoMaker)
+        .Field("freashPosition", &LevelListMaker::freashPosition)
+        .Field("list", &LevelListMaker::list)
+        .Method("FreashPosition", &LevelListMaker::FreashPosition);
+    registry.Register<SelectType1, PageSelect>("SelectType1")
+        .Field("draging", &SelectType1::draging)
+        .Field("moveScale", &SelectType1::moveScale)
+        .Field("moveSpeed", &SelectType1::moveSpeed)
+        .Field("movePageByDragSpeed", &SelectType1::movePageByDragSpeed)
+        .Field("rectTransfrom", &SelectType1::rectTransfrom)
+        .Field("moveX", &SelectType1::moveX)
+        .Field("moveY", &SelectType1::moveY)
+        .Field("fixLimit", &SelectType1::fixLimit)
+        .Field("pageDistance", &SelectType1::pageDistance)
+        .Field("vec", &SelectType1::vec)
+        .Field("oldAnchoredPosition", &SelectType1::oldAnchoredPosition)
+        .Field("oldPage", &SelectType1::oldPage)
+        .Field("screenScale", &SelectType1::screenScale);
+    registry.Register<SelectType2, PageSelect>("SelectType2")
+        .Field("copyLevel", &SelectType2::copyLevel)
+        .Field("topPosition", &SelectType2::topPosition)
+        .Field("sidePosition", &SelectType2::sidePosition)
+        .Field("noPosition", &SelectType2::noPosition)
+        .Field("moveSpeed", &SelectType2::moveSpeed)
+        .Field("pageDistance", &SelectType2::pageDistance)
+        .Field("loop", &SelectType2::loop)
+        .Field("list", &SelectType2::list)
+        .Method("FreashPosition", &SelectType2::FreashPosition);
+    registry.Register<MapViewInfo, MonoBehaviour>("MapViewInfo")
+        .Field("name", &MapViewInfo::name)
+        .Field("view", &MapViewInfo::view)
+        .Field("lockImage", &MapViewInfo::lockImage);
+    registry.Register<SceneButton, SDKComponent>("SceneButton")
+        .Field("unlockPanel", &SceneButton::unlockPanel)
+        .Field("sceneSelect", &SceneButton::sceneSelect)
+        .Field("view", &SceneButton::view)
+        .Field("lockImage", &SceneButton::lockImage)
+        .Field("outLine", &SceneButton::outLine)
+        .Field("mapView", &SceneButton::mapView)
+        .Field("tapToEnter", &SceneButton::tapToEnter)
+        .Method("FreshDataState", &SceneButton::FreshDataState)
+        .Method(notify::names::FreashSceneChoose, &SceneButton::FreashSceneChoose)
+        .Method("OnClick", &SceneButton::OnClick)
+        .Method("UnlockSuccess", &SceneButton::UnlockSuccess);
+    registry.Register<SceneSelect, MonoBehaviour>("SceneSelect")
+        .Field("sceneCreator", &SceneSelect::sceneCreator)
+        .Field("nowButton", &SceneSelect::nowButton)
+        .Field("info", &SceneSelect::info)
+        .Field("sceneButtons", &SceneSelect::sceneButtons)
+        .Field("viewPositionPivot", &SceneSelect::viewPositionPivot)
+        .Field("unlockButtonsPivot", &SceneSelect::unlockButtonsPivot)
+        .Method("FreshSceneData", &SceneSelect::FreshSceneData)
+        .Method(notify::names::FreashInfo, &SceneSelect::FreashInfo)
+        .Method("Sake", &SceneSelect::Sake)
+        .Method("OnBack", &SceneSelect::OnBack)
+        .Method("OnNext", &SceneSelect::OnNext)
+        .Method("FreshUnlockAllItem", &SceneSelect::FreshUnlockAllItem);
+    registry.Register<LevelSelect, MonoBehaviour>("LevelSelect")
+        .Field("maker", &LevelSelect::maker)
+        .Method("Back", &LevelSelect::Back);
+    registry.Register<LevelIcon, MonoBehaviour>("LevelIcon")
+        .Field("levelText", &LevelIcon::levelText)
+        .Field("lockimage", &LevelIcon::lockimage)
+        .Field("starSprites", &LevelIcon::starSprites)
+        .Field("star", &LevelIcon::star)
+        .Field("level", &LevelIcon::level)
+        .Field("starCount", &LevelIcon::starCount)
+        .Field("islock", &LevelIcon::islock)
+        .Method("SetLock", &LevelIcon::SetLock)
+        .Method("SetUnLock", &LevelIcon::SetUnLock)
+        .Method("OnClick", &LevelIcon::OnClick);
+    registry.Register<NextLevelIsUnlock, MonoBehaviour>("NextLevelIsUnlock")
+        .Method("CheckShow", &NextLevelIsUnlock::CheckShow);
+}
