@@ -99,11 +99,8 @@ def unlock_panel(parent, name):
 
 
 def panel_fields(panel):
-    """The panel's references, filled once the panel declares them."""
-    out = {}
-    for field, target in panel.groups.items():
-        out[field] = ref(target if isinstance(target, int) else target.id)
-    return out
+    """The panel's references to its groups."""
+    return {field: ref(target if isinstance(target, int) else target.id) for field, target in panel.groups.items()}
 
 
 def theme_objects(obj_class, scenery=None, road=None, bottom=None):
@@ -162,6 +159,7 @@ def scene_select():
     _, big_name = text(mapview, "Name", "", 0, -110, 560, 50, 40)
     mapview_id = mapview.add("MapViewInfo", name=ref(big_name), view=ref(big_view), lockImage=ref(big_lock_id))
     panel, panel_id = unlock_panel(tmpl, "UnlockPanel")
+    panel.components[0]["fields"] = panel_fields(panel)
     tmpl.components[[c["id"] for c in tmpl.components].index(button_id)]["fields"] = {
         "unlockPanel": ref(panel_id), "sceneSelect": ref(page_id), "view": ref(tmpl_view), "lockImage": ref(lock_id),
         "outLine": ref(outline_id), "mapView": ref(mapview_id), "tapToEnter": ref(tap.id),

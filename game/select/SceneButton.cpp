@@ -55,6 +55,20 @@ void SceneButton::FreshDataState() {
         picture->SetSpriteRef(engine::Resources::Load<engine::Sprite>(select_names::IconPrefix + data->viewImage()));
     }
     UnlockTypePanel* panel = unlockPanel.Get();
+    if (panel) {
+        // Bound to this map: an unlock that completes after the page was
+        // left and reopened still unlocks the map it was bought for.
+        const engine::Ref<SceneButton> self(this);
+        auto map = data;
+        panel->SetUnlockData(*data, UnlockAction(
+                                        [self, map] {
+                                            if (SceneButton* button = self.Get(); button && button->data == map)
+                                                button->UnlockSuccess();
+                                            else
+                                                map->set_isunlcok(true);
+                                        },
+                                        this, "UnlockSuccess"));
+    }
     const bool unlocked = data->isunlcok();
     if (picture) picture->SetColor(unlocked ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 0.5f));
     UnlockTypePanel::ToggleOjectActive(lockImage, !unlocked);
