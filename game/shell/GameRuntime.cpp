@@ -43,6 +43,7 @@
 #include "game/menus/MenuTypes.h"
 #include "game/select/SelectTypes.h"
 #include "game/theme/ThemeTypes.h"
+#include "game/shop/ShopTypes.h"
 #include "game/objects/ObjectTypes.h"
 #include "game/vehicle/TouchInputTypes.h"
 #include "game/vehicle/VehicleTypes.h"
@@ -94,6 +95,7 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterUiTypes(registry);
     RegisterGameTypes(registry);
     RegisterMenuTypes(registry);
+    RegisterShopTypes(registry);
     RegisterFlowTypes(registry);
     RegisterObjectTypes(registry);
     RegisterHazardTypes(registry);
