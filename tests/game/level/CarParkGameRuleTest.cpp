@@ -83,8 +83,11 @@ TEST_F(CarParkGameRuleTest, CupsFallInOrderAndSeveralInOneFrame) {
     EXPECT_EQ(hud->needTimeText.Get()->text(), "00:00");
 }
 
-// Level 1: g3st 30, g2st 20, g1st 9, money 50 a new star, exmoney 10 a
+// Level 1: g3st 30, g2st 20, g1st 9, money a new star, exmoney a
 // picked-up star, 500 coins to start with.
+constexpr int kNewStarCoins = 200;
+constexpr int kPickedStarCoins = 30;
+
 struct WinCase {
     float clockAtFinish;
     int savedStarsBefore;
@@ -148,19 +151,20 @@ TEST_P(CarParkGameRuleWinTest, WinRatesPaysSavesAndUnlocks) {
         elapsed = m.at + 0.06f;
         EXPECT_TRUE(m.happened()) << m.what << " by " << m.at;
     }
-    EXPECT_EQ(hud->timeBonus.Get()->text(), std::to_string(10 * c.pickedStars));
+    EXPECT_EQ(hud->timeBonus.Get()->text(), std::to_string(kPickedStarCoins * c.pickedStars));
     EXPECT_NE(engine::PlayerPrefs::GetString("Rateme_nowLevel"), "")
         << "the level went to the rate-me step";
     EXPECT_TRUE(Shown("winOverButtons"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CarParkGameRuleWinTest,
-                         testing::Values(WinCase{50.0f, 0, 0, 3, 500 + 3 * 50},
-                                         WinCase{25.0f, 0, 2, 2, 500 + 2 * 50 + 2 * 10},
+                         testing::Values(WinCase{50.0f, 0, 0, 3, 500 + 3 * kNewStarCoins},
+                                         WinCase{25.0f, 0, 2, 2,
+                                                 500 + 2 * kNewStarCoins + 2 * kPickedStarCoins},
                                          // exactly g2st: one star
-                                         WinCase{20.0f, 0, 0, 1, 500 + 50},
+                                         WinCase{20.0f, 0, 0, 1, 500 + kNewStarCoins},
                                          // no improvement: only the picked-up star pays
-                                         WinCase{25.0f, 2, 1, 2, 500 + 10},
+                                         WinCase{25.0f, 2, 1, 2, 500 + kPickedStarCoins},
                                          // no cup, still unlocks
                                          WinCase{5.0f, 0, 0, 0, 500}));
 
@@ -175,9 +179,9 @@ TEST_F(CarParkGameRuleTest, RewardVideoPaysTheTimeBonusAndDoublesTheFigure) {
     auto* button = engine::GameObject::Create("RewardButton");
     rule->SuccessGetAdditionRewoard(button);
     EXPECT_FALSE(button->activeSelf());
-    EXPECT_EQ(User()->money(), afterWin + 2 * 10);
-    EXPECT_EQ(hud->timeBonus.Get()->text(), "40");
-    EXPECT_EQ(hud->timeInfo2.Get()->text(), "x20");
+    EXPECT_EQ(User()->money(), afterWin + 2 * kPickedStarCoins);
+    EXPECT_EQ(hud->timeBonus.Get()->text(), std::to_string(2 * 2 * kPickedStarCoins));
+    EXPECT_EQ(hud->timeInfo2.Get()->text(), "x" + std::to_string(2 * kPickedStarCoins));
 }
 
 TEST_F(CarParkGameRuleTest, GoodsCountEntriesUpAndExitsDown) {
