@@ -7,6 +7,7 @@
 #include "sdk/hub/SDKBannerAdComponent.h"
 #include "sdk/hub/SDKManager.h"
 #include "sdk/houseads/InterstitalHouseAdPanel.h"
+#include "sdk/rateme/RatemeLevelHandler.h"
 
 // Defined here, beside their reset, so the reset is linked into every
 // program that uses one of them.
@@ -21,6 +22,7 @@ engine::Ref<FirebaseSington> FirebaseSington::_sington;
 bool SDKBannerAdComponent::hasInitAdmob = false;
 int SDKDemoScene::count = 0;
 engine::Ref<InterstitalHouseAdPanel> InterstitalHouseAdPanel::instance;
+engine::Ref<RatemeLevelHandler> RatemeLevelHandler::instance;
 
 void SdkStatics::Reset() {
     SDKManager::instance = {};
@@ -34,6 +36,7 @@ void SdkStatics::Reset() {
     SDKBannerAdComponent::hasInitAdmob = false;
     SDKDemoScene::count = 0;
     InterstitalHouseAdPanel::instance = {};
+    RatemeLevelHandler::instance = {};
 }
 
 namespace {

@@ -9,26 +9,49 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/time/Time.h"
+#include "sdk/appinfo/AppInfos.h"
+#include "sdk/hub/SDKManager.h"
 #include "ui/dialogs/MessageBox.h"
 
 using engine::PlayerPrefs;
 
+namespace {
+
+// The settings store of the never flag: the hub's, when one lives with its
+// app settings.
+AppInfos* HubAppInfos() {
+    SDKManager* hub = SDKManager::Live();
+    return hub ? hub->appInfos.Get() : nullptr;
+}
+
+}  // namespace
+
 RatemeLevelHandler* RatemeLevelHandler::GetInstance() {
     if (RatemeLevelHandler* live = instance.Get()) return live;
-    auto prefab = engine::Resources::Load<engine::GameObject>("RatemeLevelHandler");
-    if (!prefab) {
-        engine::Debug::LogError("RatemeLevelHandler: the template \"RatemeLevelHandler\" is missing");
-        return nullptr;
+    RatemeLevelHandler* handler = nullptr;
+    engine::GameObject* go = nullptr;
+    if (auto prefab = engine::Resources::Load<engine::GameObject>(kTemplateName)) {
+        go = engine::Object::Instantiate(prefab.Get());
+        handler = go ? go->GetComponent<RatemeLevelHandler>() : nullptr;
+        if (!handler && go) {
+            engine::Debug::LogError("RatemeLevelHandler: the template has no RatemeLevelHandler");
+            engine::Object::DestroyImmediate(go);
+            go = nullptr;
+        }
     }
-    engine::GameObject* go = engine::Object::Instantiate(prefab.Get());
-    RatemeLevelHandler* handler = go ? go->GetComponent<RatemeLevelHandler>() : nullptr;
     if (!handler) {
-        engine::Debug::LogError("RatemeLevelHandler: the template has no RatemeLevelHandler");
-        if (go) engine::Object::Destroy(go);
-        return nullptr;
+        // Without its settings the prompt still works, with the defaults:
+        // the game's win panel waits on this handler's callback.
+        engine::Debug::LogError(
+            "RatemeLevelHandler: no usable template \"RatemeLevelHandler\"; a handler with the default "
+            "settings is used");
+        go = engine::GameObject::Create(kTemplateName);
+        if (!go) return nullptr;
+        handler = go->AddComponent<RatemeLevelHandler>();
+        if (!handler) return nullptr;
     }
     instance = engine::Ref<RatemeLevelHandler>(handler);
-    go->SetName("RatemeLevelHandler");
+    go->SetName(kTemplateName);
     return handler;
 }
 
@@ -70,8 +93,17 @@ void RatemeLevelHandler::OnSceneLoaded() {
     }
 }
 
-bool RatemeLevelHandler::IsRatemeDisabled() { return PlayerPrefs::GetInt(ratemePrefsKey, 0) == 1; }
-void RatemeLevelHandler::SetRatemeDisabled(bool disabled) { PlayerPrefs::SetInt(ratemePrefsKey, disabled ? 1 : 0); }
+bool RatemeLevelHandler::IsRatemeDisabled() {
+    if (AppInfos* info = HubAppInfos()) return info->IsRatemeDisabled();
+    return PlayerPrefs::GetInt(kDefaultRatemePrefsKey, 0) == 1;
+}
+
+void RatemeLevelHandler::SetRatemeDisabled(bool disabled) {
+    if (AppInfos* info = HubAppInfos())
+        info->SetIsRatemeDisabled(disabled);
+    else
+        PlayerPrefs::SetInt(kDefaultRatemePrefsKey, disabled ? 1 : 0);
+}
 
 void RatemeLevelHandler::CheckLevelTrigger() {
     String2List(nowLevelIds, PlayerPrefs::GetString(nowLevelPrefsKey));
@@ -142,6 +174,12 @@ void RatemeLevelHandler::ShowRatemeDialogWithCheck(Action) {
 
 void RatemeLevelHandler::ShowRatemeDialog() {
     OnShowRateMe();
+    // No box can be shown (logged by the box): a caller waiting for the
+    // prompt to close would otherwise wait for good.
+    if (!MessageBox::Instance()) {
+        OnRatemeDialogClose();
+        return;
+    }
     const engine::Ref<RatemeLevelHandler> self(this);
     auto close = [self] {
         if (RatemeLevelHandler* h = self.Get()) h->OnRatemeDialogClose();
@@ -153,9 +191,12 @@ void RatemeLevelHandler::ShowRatemeDialog() {
             "Are you enjoying " + product + " ?", "Yes", [product] { MessageBox::ShowRatepanel(product); }, "No",
             close);
     } else {
-        // The store page opens from the hub's rate link; here the answer
-        // closes the prompt either way.
-        MessageBox::ShowYesNoDialog("Would you like to rate us?", "Yes", close, "No", close);
+        auto rate = [self] {
+            if (RatemeLevelHandler* h = self.Get()) h->OnRatemeDialogClose();
+            if (SDKManager* hub = SDKManager::Instance()) hub->ShowGameRatePage();
+            if (MessageBox* box = MessageBox::Instance()) box->CloseMessageBox();
+        };
+        MessageBox::ShowYesNoDialog("Would you like to rate us?", "Yes", rate, "No", close);
     }
 }
 

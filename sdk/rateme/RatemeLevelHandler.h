@@ -4,7 +4,7 @@
 // one, under the per-run limit, not switched off for good), and the one
 // waiting callback of the caller, run when the prompt closes or at once
 // when none is due. One handler lives for the whole run, made from the
-// stored template "RatemeLevelHandler".
+// stored template "RatemeLevelHandler" (a default one, logged, without it).
 
 #include <functional>
 #include <string>
@@ -13,6 +13,8 @@
 #include "engine/routine/MonoBehaviour.h"
 #include "engine/core/Ref.h"
 
+struct SdkStatics;
+
 class RatemeLevelHandler : public engine::MonoBehaviour {
 public:
     using Action = std::function<void()>;
@@ -20,11 +22,13 @@ public:
     static constexpr const char* nowLevelPrefsKey = "Rateme_nowLevel";
     static constexpr const char* preLevelPrefsKey = "Rateme_preLevel";
     static constexpr const char* nowShowRatemeCountPrefsKey = "Rateme_nowShowRateme";
-    // The never-again flag (1 = never prompt again).
-    static constexpr const char* ratemePrefsKey = "ratemeDisabled";
+    static constexpr const char* kTemplateName = "RatemeLevelHandler";
+    // The never flag's key while no hub with app settings lives.
+    static constexpr const char* kDefaultRatemePrefsKey = "ratemeDisabled";
 
     // The handler; on first use a copy of the template "RatemeLevelHandler"
-    // named so. Null, logged, when the template is missing.
+    // named so, or, when the template is missing or unusable, a handler with
+    // the default settings (logged). Null only without a world.
     static RatemeLevelHandler* GetInstance();
     static RatemeLevelHandler* Instance() { return GetInstance(); }
     static RatemeLevelHandler* UnSafeInstance() { return instance.Get(); }
@@ -40,6 +44,8 @@ public:
     void OnShowRateMe();
     void ResetPlayerPrefs();
     static int PlayedLevelCount();
+    // The never-again flag, kept by the hub's app settings (its store key,
+    // "ratemeDisabled" unless set otherwise).
     static bool IsRatemeDisabled();
     static void SetRatemeDisabled(bool disabled);
 
@@ -59,15 +65,14 @@ public:
     bool canShowDialgoNow() const { return canShowDialgoNow_; }
     bool waitingCallBack() const { return static_cast<bool>(onCloseCallBack); }
 
-    static void ResetStatics() { instance = {}; }
-
     void Awake() override;
     void OnDestroy() override;
 
 private:
     void OnSceneLoaded();
 
-    static inline engine::Ref<RatemeLevelHandler> instance;
+    friend struct SdkStatics;
+    static engine::Ref<RatemeLevelHandler> instance;
     bool canShowDialgoNow_ = false;
     bool sceneChangeFlagWhileDelay = false;
     Action onCloseCallBack;

@@ -1,9 +1,8 @@
 #pragma once
-// Registration of the rate-me handler.
+// Registration of the rate-me handler, its star face and the rate button.
 
 namespace engine {
 class TypeRegistry;
 }
 
-// Also puts the handler's statics back to their start values.
 void RegisterSdkRatemeTypes(engine::TypeRegistry& registry);
