@@ -9,6 +9,7 @@
 #include "engine/device/DateTime.h"
 #include "engine/log/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/PrefsTransaction.h"
 #include "game/shell/Main.h"
 
 using engine::PlayerPrefs;
@@ -137,6 +138,9 @@ void DailyBonusCtrl::FreashData() {
 void DailyBonusCtrl::Pay(int32_t streak, int32_t today) {
     DayItem* tile = Tile(streak);
     if (!tile) engine::Debug::LogError("DailyBonus: no tile " + std::to_string(streak) + "; nothing paid");
+    // The coins and the streak reach the store together: a kill in between
+    // would either lose the day's coins or pay the day twice.
+    engine::PrefsTransaction scope;
     if (tile && tile->coins > 0) {
         Main* main = Main::Sington();
         if (auto user = main ? main->GetUserData() : nullptr) {
@@ -146,6 +150,7 @@ void DailyBonusCtrl::Pay(int32_t streak, int32_t today) {
     }
     PlayerPrefs::SetInt(kStreakKey, streak);
     PlayerPrefs::SetInt(kDayKey, today);
+    if (!scope.Commit()) engine::Debug::LogError("DailyBonus: the day's bonus could not be stored yet");
 }
 
 void DailyBonusCtrl::ShowCloseButton() {
