@@ -16,7 +16,7 @@ namespace {
 constexpr int kSeedCoins = 100000;
 // The second vehicle's price, its second paint's and one upgrade, as the
 // game data has them.
-constexpr int kSpent = 1500 + 250 + 400;
+constexpr int kSpent = 800 + 60 + 130;
 
 std::string RunGarage(const std::filesystem::path& dir, const std::string& extra) {
     auto run = testsupport::RunCommand(std::string(PARKING_BINARY) +
