@@ -13,6 +13,9 @@ bottom right.
 
 import json
 import os
+import sys
+
+import shop_garage_content
 
 next_id = [0]
 
@@ -279,6 +282,7 @@ def build_scene():
                   wheels=ref(lists["wheels"]), borads=ref(lists["borads"]), upDateNeedMoney=ref(up_price),
                   upgradeButton=ref(tab_ids["UpgradeTab"]), paintButton=ref(tab_ids["PaintButton"]),
                   wheelButton=ref(tab_ids["WheelButton"]), **{k: ref(v) for k, v in bars.items()})
+    shop_garage_content.add(sys.modules[__name__], page, canvas, garage, fields)
     page.components[0]["fields"] = fields
 
     canvas.child(full("FWindow"))

@@ -32,7 +32,9 @@ def daily_bonus_window():
     root = full("DailyBonus")
     ctrl = root.add("DailyBonusCtrl", days=len(TILE_COINS))
     dim = root.child(full("Dim"))
-    dim.add("Image", color=color(0, 0, 0, 0.6))
+    # Dims the page without taking its taps: the window is collected, not
+    # answered, and the page's own controls stay usable around it.
+    dim.add("Image", color=color(0, 0, 0, 0.6), raycastTarget=False)
     panel = root.child(rect("Panel", 0, 0, 1080, 480))
     panel.add("Image", sprite=PANEL, type=1, color=color(0.16, 0.26, 0.42))
     text(panel, "Title", "DAILY BONUS", 0, 180, 600, 70, size=48, c=(1, 0.92, 0.2))

@@ -13,6 +13,8 @@
 #include "game/garage/ItemBuyButton.h"
 #include "game/menus/SoundSetting.h"
 #include "game/shell/Main.h"
+#include "game/shop/DailyBonusCtrl.h"
+#include "game/shop/UnlockAllItems_Cars.h"
 #include "notify/Notification.h"
 #include "notify/NotificationCenter.h"
 #include "notify/NotificationNames.h"
@@ -63,6 +65,7 @@ void Garage::Start() {
     center.AddObserver(this, notify::names::ChangeColor);
     center.AddObserver(this, notify::names::ChangeWheel);
     center.AddObserver(this, notify::names::ChangeBoard);
+    if (GameObject* window = daily.Get(); window && !DailyBonusCtrl::IsGot()) window->SetActive(true);
     FreshUnlockAllItem();
 }
 
@@ -336,7 +339,7 @@ void Garage::ChangeBoard(notify::Notification* note) {
 }
 
 void Garage::FreshUnlockAllItem() {
-    // The unlock-all offer of the page is not part of this garage yet.
+    if (UnlockAllItems_Cars* offer = unlockAllCars.Get()) offer->SetGarage(this);
 }
 
 void Garage::Post(const char* name) {

@@ -24,6 +24,8 @@ namespace notify {
 class Notification;
 }
 
+class UnlockAllItems_Cars;
+
 class Garage : public SDKComponent {
 public:
     static constexpr int32_t kMaxLevel = 5;
@@ -51,6 +53,7 @@ public:
     engine::Ref<engine::Text> upDateNeedMoney;
     bool isnowPageLock = false;
     engine::Ref<engine::GameObject> daily;
+    engine::Ref<UnlockAllItems_Cars> unlockAllCars;
     engine::Ref<ThreeStateButton> upgradeButton;
     engine::Ref<ThreeStateButton> paintButton;
     engine::Ref<ThreeStateButton> wheelButton;

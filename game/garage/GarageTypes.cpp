@@ -10,6 +10,7 @@
 #include "game/garage/ShowCarCameraInfo.h"
 #include "game/garage/UnlockTypePanel.h"
 #include "game/garage/WatchAdToUnlockItem.h"
+#include "game/shop/UnlockAllItems_Cars.h"
 #include "notify/Notification.h"
 #include "notify/NotificationNames.h"
 
@@ -80,6 +81,7 @@ void RegisterGarageTypes(engine::TypeRegistry& registry) {
         .Field("handlMaxLevel", &Garage::handlMaxLevel)
         .Field("upDateNeedMoney", &Garage::upDateNeedMoney)
         .Field("daily", &Garage::daily)
+        .Field("unlockAllCars", &Garage::unlockAllCars)
         .Field("upgradeButton", &Garage::upgradeButton)
         .Field("paintButton", &Garage::paintButton)
         .Field("wheelButton", &Garage::wheelButton)

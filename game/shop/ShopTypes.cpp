@@ -1,9 +1,12 @@
 #include "game/shop/ShopTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/garage/Garage.h"
 #include "game/shop/DailyBonusCtrl.h"
 #include "game/shop/DayItem.h"
 #include "game/shop/Shop.h"
+#include "game/shop/UnlockAllItems_Cars.h"
+#include "sdk/analytics/AnalyticsEvent.h"
 
 void RegisterShopTypes(engine::TypeRegistry& registry) {
     using engine::MonoBehaviour;
@@ -31,6 +34,13 @@ void RegisterShopTypes(engine::TypeRegistry& registry) {
         .Method("FreashData", &DailyBonusCtrl::FreashData)
         .Method("ShowCloseButton", &DailyBonusCtrl::ShowCloseButton)
         .Method("Close", &DailyBonusCtrl::Close);
+    registry.Register<UnlockAllItems_Cars, AnalyticsEvent>("UnlockAllItems_Cars")
+        .Field("unlockTypePanel", &UnlockAllItems_Cars::unlockTypePanel)
+        .Field("unlockSuccessMessages", &UnlockAllItems_Cars::unlockSuccessMessages)
+        .Field("targetGarage", &UnlockAllItems_Cars::targetGarage)
+        .Method("UnlockAllSuccess", &UnlockAllItems_Cars::UnlockAllSuccess)
+        .Method("PurchaseRewardEvent", &UnlockAllItems_Cars::PurchaseRewardEvent)
+        .Method("FreshState", &UnlockAllItems_Cars::FreshState);
     registry.Register<Shop, MonoBehaviour>("Shop")
         .Method("Back", &Shop::Back)
         .Method("GetVideoRew", &Shop::GetVideoRew);

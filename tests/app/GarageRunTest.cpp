@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PreferenceStore.h"
+#include "game/shop/DailyBonusCtrl.h"
 #include "support/ProcessRun.h"
 
 namespace {
@@ -32,6 +33,9 @@ TEST(GarageRunTest, BuysPaintsAndUpgradesAndTheNextRunFindsItSaved) {
     {
         engine::PreferenceStore seed(dir.string());
         seed.SetInt("UserData_money", kSeedCoins);
+        // Today's bonus already collected: the daily window stays shut.
+        seed.SetInt("NowDay", DailyBonusCtrl::Today());
+        seed.SetInt("DailyBouns", 0);
     }
     const std::string first =
         RunGarage(dir, " --input " PARKING_SOURCE_DIR "/tests/app/data/garage-buy-paint-upgrade.jsonl");
