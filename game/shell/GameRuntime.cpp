@@ -95,7 +95,6 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterUiTypes(registry);
     RegisterGameTypes(registry);
     RegisterMenuTypes(registry);
-    RegisterShopTypes(registry);
     RegisterFlowTypes(registry);
     RegisterObjectTypes(registry);
     RegisterHazardTypes(registry);
@@ -120,6 +119,8 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     ads::RegisterAdClientTypes(registry);
     RegisterSdkRatemeTypes(registry);
     RegisterSdkRewardsTypes(registry);
+    // After the analytics and garage types its offers build on.
+    RegisterShopTypes(registry);
     RegisterSdkDemoTypes(registry);
     RegisterPromotionViewsTypes(registry);
     // After the SDK hub: the map buttons derive from its callback base.
