@@ -6,6 +6,7 @@
 #include "game/decor/ColorDoor.h"
 #include "game/flow/ChangeScene.h"
 #include "game/flow/Loading.h"
+#include "game/map/MiniMap.h"
 #include "game/menus/SoundSetting.h"
 #include "game/shell/Main.h"
 #include "game/theme/ItemSkin.h"
@@ -21,6 +22,7 @@ int VehicleController::index = 0;
 bool Pai::show = true;
 int32_t SceneChanger::index = 0;
 engine::Ref<ItemSkin> ItemSkin::loadSkinItem;
+engine::Ref<MiniMap> MiniMap::single;
 engine::Vector3 VehicleController::wheelPosition;
 engine::Quaternion VehicleController::wheelRotation;
 engine::Vector2 OrthoCameraSetter::screenSize_;
@@ -31,6 +33,7 @@ void GameStatics::Reset() {
     GDEDataExtensions::initDataFlag = true;
     VehicleController::index = 0;
     Pai::show = true;
+    MiniMap::single = {};
     VehicleController::wheelPosition = {};
     VehicleController::wheelRotation = {};
     SceneChanger::index = 0;

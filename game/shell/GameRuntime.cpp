@@ -37,9 +37,11 @@
 #include "game/decor/DecorTypes.h"
 #include "game/hazards/HazardTypes.h"
 #include "game/traffic/TrafficTypes.h"
+#include "game/camera/CameraTypes.h"
 #include "game/garage/GarageTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/level/LevelTypes.h"
+#include "game/map/MapTypes.h"
 #include "game/menus/MenuTypes.h"
 #include "game/select/SelectTypes.h"
 #include "game/theme/ThemeTypes.h"
@@ -66,7 +68,6 @@
 #include "sdk/rewards/RewardsTypes.h"
 #include "sdk/demo/DemoTypes.h"
 #include "game/vehicle/tasks/VehicleTaskTypes.h"
-#include "game/camera/CameraTypes.h"
 #include "game/effects/EffectTypes.h"
 #include "game/helicopter/HelicopterTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -101,12 +102,13 @@ void RegisterAllTypes(engine::TypeRegistry& registry) {
     RegisterTrafficTypes(registry);
     RegisterDecorTypes(registry);
     RegisterLevelTypes(registry);
+    RegisterMapTypes(registry);
+    RegisterCameraTypes(registry);
     RegisterTouchInputTypes(registry);
     RegisterVehicleTypes(registry);
     RegisterHelicopterTypes(registry);
     RegisterPlayerTypes(registry);
     RegisterEffectTypes(registry);
-    RegisterCameraTypes(registry);
     PromotSystem::RegisterPromotCoreTypes(registry);
     PromotSystem::RegisterPromotOrientationTypes(registry);
     PromotSystem::RegisterPromotVideoTypes(registry);

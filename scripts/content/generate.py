@@ -22,6 +22,7 @@ from finales import write_finale_assets  # noqa: E402
 from hazards import write_spectator  # noqa: E402
 from levels import build_level  # noqa: E402
 from people import write_people  # noqa: E402
+from roads import write_road_assets  # noqa: E402
 from scenefile import write_json  # noqa: E402
 from showbus import write_garage_content  # noqa: E402
 from skins import write_skins  # noqa: E402
@@ -63,6 +64,9 @@ def main():
         if wanted(f"View{vid}"):
             write_json(os.path.join(res, "View", f"{vid}.json"), build_view(vid, view).template())
     view.write()
+
+    if wanted("Road"):
+        write_road_assets(res)
 
     level = Palette(res, "Level")
     write_finale_assets(res)

@@ -18,6 +18,7 @@ import random
 import finales
 from common import drawn
 from hazards import add_pieces
+import roads
 from scenefile import Doc, vec
 
 ROAD_WIDTH = 8.0
@@ -64,6 +65,8 @@ class Plan:
         self.stop_z = [round(self.length * (i + 1) / (self.stops + 1) / 2.0) * 2.0 for i in range(self.stops)]
         self.finish_z = self.length
         self._profile()
+        if roads.has_tiles(self):
+            roads.shape(self)
         self.star_z = self._star_spots()
 
     def _flat_zones(self):
@@ -269,7 +272,10 @@ def build_level(n, record, pal):
     level = doc.obj(f"Level{n}")
     road = pal.material(f"Road_{plan.scene}", style["road"])
     earth = pal.material(f"Earth_{plan.scene}", style["earth"])
-    _ground_boxes(level, plan, road, earth)
+    if roads.has_tiles(plan):
+        roads.add_road(level, plan)
+    else:
+        _ground_boxes(level, plan, road, earth)
     level.child("CarStartPoint", (0, 1.0, 0))
     drawn(level, "StartLine", "Box", pal.material("StartLine", (0.95, 0.95, 0.95)), (0, 0.02, 2.5),
           (3.0, 0.03, 0.3))
@@ -289,4 +295,5 @@ def build_level(n, record, pal):
         _finish_gate(level, plan, pal, plan.finish_z)
     add_pieces(doc, level, plan, pal)
     _borders(level, plan)
+    roads.add_minimap(level, plan)
     return doc, plan

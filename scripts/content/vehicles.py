@@ -10,6 +10,7 @@ the car records through the graph; the template sets size, mass and drive.
 
 from common import Palette, drawn
 from effects import add_effects
+from roads import player_marker
 from scenefile import Doc, TransformOf, color, vec
 
 # The vehicles face +z; the road runs along z in the plane x = 0.
@@ -54,6 +55,7 @@ def build_car(key, pal):
     body = car.add("Rigidbody", mass=m, drag=0.05, angularDrag=0.5, maxAngularVelocity=7,
                    constraints=2 | 32 | 64, centerOfMass=vec(0, floor, 0))
     car.add("BoxCollider", center=vec(0, floor + H / 2, 0), size=vec(W, H, L))
+    player_marker(car)
 
     wheel_comps = {}
     wheel_objects = []

@@ -1,0 +1,81 @@
+#include "game/map/MapTypes.h"
+
+#include "engine/core/StructFields.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/map/Map.h"
+#include "game/map/MiniMap.h"
+#include "game/map/MiniMapKuai.h"
+#include "game/map/MiniMapPoint.h"
+#include "game/map/RoadMapCreator.h"
+
+void RegisterMapTypes(engine::TypeRegistry& r) {
+    using engine::MonoBehaviour;
+    using R = RoadMapCreator;
+    r.Register<R, MonoBehaviour>("RoadMapCreator")
+        .Field("autoCreat", &R::autoCreat)
+        .Field("maps", &R::maps)
+        .Field("easyCount", &R::easyCount)
+        .Field("mediumCount", &R::mediumCount)
+        .Field("hardCount", &R::hardCount)
+        .Field("easyCountSave", &R::easyCountSave)
+        .Field("mediumCountSave", &R::mediumCountSave)
+        .Field("hardCountSave", &R::hardCountSave)
+        .Field("startMap", &R::startMap)
+        .Field("endMap", &R::endMap)
+        .Field("mapIndex", &R::mapIndex)
+        .Field("loadmap", &R::loadmap)
+        .Field("nowIndex", &R::nowIndex)
+        .Field("nowVec", &R::nowVec)
+        .Field("mapsName", &R::mapsName)
+        .Field("mapsPosition", &R::mapsPosition)
+        .Field("mapsAnlge", &R::mapsAnlge)
+        .Field("startMapPosition", &R::startMapPosition)
+        .Field("endMapPosition", &R::endMapPosition)
+        .Field("startMapAngle", &R::startMapAngle)
+        .Field("endMapAngle", &R::endMapAngle)
+        .Field("BestTime", &R::BestTime)
+        .Method("CreatLevel", &R::CreatLevel)
+        .Method("CrearWorld", &R::CrearWorld)
+        .Method("Clear", &R::Clear)
+        .Method("Batch", &R::Batch);
+    r.Register<Map, MonoBehaviour>("Map")
+        .Field("easy", &Map::easy)
+        .Field("medium", &Map::medium)
+        .Field("hard", &Map::hard)
+        .Field("list", &Map::list)
+        .StructList("mapDatas", &Map::mapDatas,
+                    [](engine::StructLayout<MapData>& d) {
+                        d.Field("inMap", &MapData::inMap)
+                            .Field("outRotate", &MapData::outRotate)
+                            .Field("outMap", &MapData::outMap);
+                    })
+        .Field("is90", &Map::is90)
+        .Field("outMapVec", &Map::outMapVec)
+        .Field("busStop", &Map::busStop)
+        .Method("DestoryBusStop", &Map::DestoryBusStop)
+        .Method("SetVisibal", &Map::SetVisibal)
+        .Method("SetDisVisibal", &Map::SetDisVisibal)
+        .Method("BatchObj", &Map::BatchObj);
+    r.Register<MiniMap, MonoBehaviour>("MiniMap")
+        .Field("points", &MiniMap::points)
+        .Field("limits", &MiniMap::limits)
+        .Field("map", &MiniMap::map)
+        .Field("center", &MiniMap::center)
+        .Field("scale", &MiniMap::scale)
+        .Field("centeroffset", &MiniMap::centeroffset)
+        .Field("followPlayer", &MiniMap::followPlayer)
+        .Field("isAngleFollowPlayer", &MiniMap::isAngleFollowPlayer);
+    r.Register<MiniMapPoint, MonoBehaviour>("MiniMapPoint")
+        .Field("type", &MiniMapPoint::type)
+        .Field("pointSptite", &MiniMapPoint::pointSptite)
+        .Field("inMiniMapUI", &MiniMapPoint::inMiniMapUI)
+        .Field("uiColor", &MiniMapPoint::uiColor)
+        .Field("alwaysShow", &MiniMapPoint::alwaysShow)
+        .Field("width", &MiniMapPoint::width)
+        .Field("height", &MiniMapPoint::height);
+    r.Register<MiniMapKuai, MonoBehaviour>("MiniMapKuai")
+        .Field("size", &MiniMapKuai::size)
+        .Field("inMiniMapUI", &MiniMapKuai::inMiniMapUI)
+        .Field("uiColor", &MiniMapKuai::uiColor)
+        .Field("mapSprite", &MiniMapKuai::mapSprite);
+}
