@@ -30,9 +30,9 @@ def write_effect_assets(res):
     write_json(os.path.join(res, DRIVER_CONTROLLER + ".controller.json"), driver_controller())
 
 
-def add_effects(car, spec, pal, wheels, floor):
+def add_effects(car, dims, pal, wheels, floor):
     """`wheels`: the objects carrying the wheel colliders."""
-    L, W, H = spec["length"], spec["width"], spec["height"]
+    L, W, H = dims["length"], dims["width"], dims["height"]
     for side, x, right in (("Left", -W / 2 - 0.03, False), ("Right", W / 2 + 0.03, True)):
         light = car.child("SideLight" + side, (x, floor + 0.45, -L / 2 + 0.2))
         light.add("SpriteRenderer", color=color(1.0, 0.6, 0.1, 0.0))
@@ -41,7 +41,7 @@ def add_effects(car, spec, pal, wheels, floor):
     pipe.add("ParticleSystem")
     smoke = pipe.components[-1]
     pipe.add("SmokePar", smoke=smoke)
-    seat_z = L / 2 - 1.0 if spec["kind"] in ("bus", "truck") else 0.1
+    seat_z = L / 2 - 1.0 if dims["kind"] in ("bus", "truck") else 0.1
     driver = car.child("Driver", (-W / 4, floor + H * 0.45, seat_z))
     driver.add("Animator", runtimeAnimatorController=Asset(DRIVER_CONTROLLER))
     driver.add("DriverMan")
