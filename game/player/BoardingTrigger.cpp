@@ -49,13 +49,19 @@ void BoardingTrigger::Post(const char* name) {
 }
 
 void BoardingTrigger::DoRide() {
-    SetCarUsable(true);
-    if (Player* walker = people.Get(); walker && !rider) {
-        rider = walker;
-        havePeople = false;
-        people = nullptr;
-        walker->GetIn();
+    if (rider) return;
+    Player* walker = people.Get();
+    // A walker who stepped out while the screen went dark boards nothing:
+    // the vehicle would otherwise drive with nobody in it, for good.
+    if (!walker) {
+        engine::Debug::Log(name() + ": the walker left the trigger before it went dark; nobody boards.");
+        return;
     }
+    SetCarUsable(true);
+    rider = walker;
+    havePeople = false;
+    people = nullptr;
+    walker->GetIn();
     Post(notify::names::RideCar);
 }
 

@@ -4,7 +4,8 @@
 // the screen and boards the vehicle at full black; C, while this trigger's
 // vehicle is ridden, gets the walker out beside the trigger. Each press
 // plays the "Ride" sound; a press during a running fade still sounds but
-// the overlay drops it. Without a vehicle it logs once and stays idle.
+// the overlay drops it. A walker who has left the trigger by full black
+// boards nothing. Without a vehicle it logs once and stays idle.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -181,6 +181,26 @@ TEST_F(PlayerTest, ASecondPressDuringTheFadeBoardsOnceAndACarWithoutControllerSt
     EXPECT_EQ(rides->heard, (std::vector<std::string>{"RideCar", "UnRideCar"}));
 }
 
+// V pressed inside, but the walker is out again by full black: the truck
+// must not be left drivable with nobody in it.
+TEST_F(PlayerTest, AWalkerWhoLeavesDuringTheFadeBoardsNothing) {
+    VehicleController* truck = Car("Truck");
+    auto* ride = Trigger<RideTriger>("Ride", truck->gameObject(), Vector3(0, 1, 5));
+    Player* p = Walker();
+    Step(0.05f);
+    ride->OnTriggerEnter(p->controller.Get());
+    Tap(KeyCode::V);
+    Run(0.3f);
+    ride->OnTriggerExit(p->controller.Get());
+    Run(2.5f);
+    EXPECT_FALSE(truck->isCanUse);
+    EXPECT_FALSE(p->isRiding);
+    EXPECT_TRUE(p->gameObject()->activeSelf());
+    EXPECT_FALSE(ride->rider);
+    EXPECT_TRUE(rides->heard.empty());
+    EXPECT_EQ(log().Count("Ride: the walker left the trigger before it went dark; nobody boards."), 1);
+}
+
 TEST_F(PlayerTest, ATriggerWithoutAVehicleLogsOnceAndIdles) {
     auto* lone = Trigger<GoUpTriger>("Lone", nullptr, Vector3::zero);
     Player* p = Walker();
