@@ -26,6 +26,8 @@ LANE_X = 2.5
 SIDE_X = -6.0
 FAR_X = 8.5
 SPECTATOR = "Level/Spectator"
+# The level camera drops this layer out first with distance.
+PROPS_LAYER = 9
 
 
 def _spots(plan, rng, count, keep_clear):
@@ -202,7 +204,7 @@ def _fire(level, plan, pal, rng):
 def _bridge(level, plan, pal, rng, name, color):
     z = _spots(plan, rng, 1, plan.stop_z)[0]
     y = plan.ground(z)
-    bridge = level.child(name, (FAR_X, y, z), layer=9)
+    bridge = level.child(name, (FAR_X, y, z), layer=PROPS_LAYER)
     bridge.add("BoxCollider", center=vec(0, -0.25, 0), size=vec(3.0, 0.5, 8.0))
     bridge.add("BoxCollider", isTrigger=True, center=vec(0, 1.0, 0), size=vec(3.0, 2.0, 8.0))
     pieces = []
@@ -290,6 +292,13 @@ def write_spectator(res):
                {"vertexCount": len(verts), "animations": animations})
 
 
+def _props(obj):
+    """Puts a group of roadside props, with everything under it, on the props layer."""
+    obj.layer = PROPS_LAYER
+    for c in obj.children:
+        _props(c)
+
+
 def add_pieces(doc, level, plan, pal):
     """Adds this level's pieces to its layout."""
     n = plan.n
@@ -325,3 +334,6 @@ def add_pieces(doc, level, plan, pal):
         _traffic(doc, level, plan, pal, rng, "Snowplough", (0.95, 0.6, 0.1), 1)
         group = level.child("Lamps")
         _lamps(group, plan, pal, 45.0)
+    for group in level.children:
+        if group.name in ("Street", "Lamps", "Bins", "Snowmans", "Spectators"):
+            _props(group)

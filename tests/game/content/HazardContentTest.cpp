@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "game/camera/CameraCullByDistanceWithLayer.h"
 #include "game/data/GDEDataExtensions.h"
 #include "game/decor/Audience.h"
 #include "game/decor/Cartest.h"
@@ -32,6 +36,8 @@ namespace {
 
 using engine::GameObject;
 
+constexpr int kPropsLayer = 9;
+
 class HazardContentTest : public testing_support::SystemFixture, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -43,6 +49,8 @@ protected:
         return static_cast<int>(level->GetComponentsInChildren<T>(true).size());
     }
 };
+
+class LevelCameraContentTest : public testing_support::SystemFixture {};
 
 // What each map's levels carry; everything solid the car could meet
 // stands off the driven line (x = 0).
@@ -115,7 +123,46 @@ TEST_P(HazardContentTest, EachLevelCarriesItsMapsPieces) {
             EXPECT_GE(std::fabs(piece->transform()->position().x), 2.0f) << piece->name();
         }
     }
+
+    // The roadside props sit on the layer the level camera drops out first.
+    std::vector<const GameObject*> props;
+    auto prop = [&](auto components) {
+        for (auto* c : components) props.push_back(c->gameObject());
+    };
+    prop(level->GetComponentsInChildren<ColorDoor>(true));
+    prop(level->GetComponentsInChildren<LightChange>(true));
+    prop(level->GetComponentsInChildren<Pai>(true));
+    prop(level->GetComponentsInChildren<LampCull>(true));
+    prop(level->GetComponentsInChildren<CarItem>(true));
+    prop(level->GetComponentsInChildren<Audience>(true));
+    for (const GameObject* p : props) {
+        EXPECT_EQ(p->layer(), kPropsLayer) << p->name();
+        for (const engine::Transform* child : p->transform()->children())
+            EXPECT_EQ(child->gameObject()->layer(), kPropsLayer) << p->name() << "/" << child->gameObject()->name();
+    }
     EXPECT_TRUE(log().Lines(engine::LogType::Error).empty()) << log().Lines(engine::LogType::Error).front();
+}
+
+// The level scene's camera culls the props layer (and the scenery's)
+// nearer than its far plane, one entry per layer.
+TEST_F(LevelCameraContentTest, TheLevelCameraDropsPropsAndSceneryBeforeItsFarPlane) {
+    engine::SceneManager::LoadScene("ingame");
+    Step(1.0f / 60.0f, 2);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "ingame");
+    auto culls = engine::Object::FindObjectsOfType<CameraCullByDistanceWithLayer>();
+    ASSERT_EQ(culls.size(), 1u);
+    const CameraCullByDistanceWithLayer* cull = culls[0];
+    const auto* cam = cull->GetComponent<engine::Camera>();
+    ASSERT_TRUE(cam);
+    ASSERT_EQ(cull->cullDistance.size(), 32u);
+    ASSERT_EQ(cull->layerName.size(), 32u);
+    EXPECT_EQ(cull->layerName[kPropsLayer], "Props");
+    EXPECT_EQ(cull->layerName[8], "Scenery");
+    for (int layer : {8, kPropsLayer}) {
+        EXPECT_GT(cam->layerCullDistances[static_cast<size_t>(layer)], 0.0f) << layer;
+        EXPECT_LT(cam->layerCullDistances[static_cast<size_t>(layer)], cam->farClipPlane) << layer;
+    }
+    EXPECT_EQ(cam->layerCullDistances[0], 0.0f) << "the road itself reaches the far plane";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, HazardContentTest, testing::Range(1, 41),

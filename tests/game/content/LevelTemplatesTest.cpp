@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -301,12 +302,26 @@ TEST_F(LevelTemplatesTest, TheLevelsSoundsAndMusicAreSetUp) {
     nlohmann::json setup = nlohmann::json::parse(*text, nullptr, false);
     ASSERT_TRUE(setup.is_object());
     std::set<std::string> groups, playlists;
-    for (const auto& g : setup["groups"]) groups.insert(g.value("name", ""));
+    for (const auto& g : setup["groups"]) {
+        groups.insert(g.value("name", ""));
+        // Each variation names a clip that loads and plays for a while.
+        for (const auto& v : g.value("variations", nlohmann::json::array())) {
+            auto clip = engine::Resources::Load<engine::AudioClip>(v.value("clip", ""));
+            EXPECT_TRUE(clip && clip->length() > 0.0f) << g.value("name", "") << ": " << v.value("clip", "");
+        }
+    }
     for (const auto& p : setup["playlists"]) playlists.insert(p.value("name", ""));
+    // The level's own sounds, then those of its hazards, props and finales.
     for (const char* sound : {"Ready", "TimeOut", "Fail", "LevelComplete", "level_star1", "level_star2",
-                              "level_star3", "Buy", "EatStar"})
+                              "level_star3", "Buy", "EatStar", "Crash", "Fireball", "RockStartBreak",
+                              "RockBreaked", "Explo_Small", "Ride", "Horn", "Break"})
         EXPECT_TRUE(groups.count(sound)) << sound;
     EXPECT_TRUE(playlists.count("InGame"));
+    // The engine loops and the rotor loop the boardable vehicles play.
+    for (const char* loop : {"Audio/engine_idle", "Audio/engine_run", "Audio/rotor"}) {
+        auto clip = engine::Resources::Load<engine::AudioClip>(loop);
+        EXPECT_TRUE(clip && clip->length() > 0.0f) << loop;
+    }
 }
 
 }  // namespace
