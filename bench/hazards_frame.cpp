@@ -1,11 +1,13 @@
 // One frame of a busy level's surroundings, without the level rule: 20
 // traffic cars on a road of points, 10 crates, 2 platforms carrying riders,
-// 10 breakable items under a wheel, 30 lane guides as markers and 20
-// colour tweens of the scenery, on a ground box, with physics.
+// 10 breakable items under a wheel, 30 minimap markers (on the cars and
+// the crates) and 20 colour tweens of the scenery, on a ground box, with
+// physics.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
@@ -13,12 +15,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/decor/ColorDoor.h"
 #include "game/hazards/CarItem.h"
 #include "game/hazards/HitedBox.h"
 #include "game/hazards/MovePlane.h"
-#include "game/hazards/PositionFixedTrigger.h"
-#include "game/objects/ParkTriger.h"
+#include "game/map/MiniMap.h"
+#include "game/map/MiniMapPoint.h"
 #include "game/shell/GameRuntime.h"
 #include "game/traffic/AICar.h"
 #include "game/traffic/RoadPoint.h"
@@ -38,6 +41,37 @@ GameObject* Box(const char* name, Vector3 pos, Vector3 size, bool trigger = fals
     return go;
 }
 
+GameObject* Panel(const char* name, GameObject* parent) {
+    GameObject* go = GameObject::Create<engine::RectTransform>(name);
+    if (parent) go->transform()->SetParent(parent->transform(), false);
+    return go;
+}
+
+// A minimap panel turning and scrolling with the first car, its edges
+// 300 x 200 panel units apart.
+void MiniMapPanel(GameObject* player) {
+    GameObject* panel = Panel("MiniMapPanel", nullptr);
+    GameObject* turn = Panel("Center", panel);
+    GameObject* content = Panel("Map", turn);
+    const Vector3 edges[] = {{0, 100, 0}, {0, -100, 0}, {-150, 0, 0}, {150, 0, 0}};
+    std::vector<engine::Ref<GameObject>> limits;
+    for (const Vector3& at : edges) {
+        GameObject* e = Panel("Edge", panel);
+        e->transform()->SetPosition(at);
+        limits.emplace_back(e);
+    }
+    panel->SetActive(false);
+    auto* mini = panel->AddComponent<MiniMap>();
+    mini->limits = limits;
+    mini->map = engine::Ref<engine::RectTransform>(engine::RectTransform::Of(content->transform()));
+    mini->center = engine::Ref<engine::RectTransform>(engine::RectTransform::Of(turn->transform()));
+    mini->scale = 0.5f;
+    mini->followPlayer = true;
+    mini->isAngleFollowPlayer = true;
+    panel->SetActive(true);
+    player->AddComponent<MiniMapPoint>()->type = MiniMapPoint::MiniPointType::Player;
+}
+
 void Build() {
     Box("Ground", Vector3(0, -0.5f, 400), Vector3(100, 1, 1000));
     RoadPoint* next = nullptr;
@@ -48,16 +82,22 @@ void Build() {
         point->next = next;
         next = point;
     }
+    std::vector<GameObject*> marked;
     for (int i = 0; i < 20; ++i) {
         GameObject* car = Box("SmallCar", Vector3(-20.0f + 2.0f * static_cast<float>(i), 0.7f, 0), Vector3(1.6f, 1.2f, 3.4f));
         car->AddComponent<engine::Rigidbody>()->SetMass(900);
         car->AddComponent<AICar>()->point = next;
+        marked.push_back(car);
     }
     for (int i = 0; i < 10; ++i) {
         GameObject* crate = Box("Crate", Vector3(30, 0.4f, 5.0f * static_cast<float>(i)), Vector3(0.8f, 0.8f, 0.8f));
         crate->AddComponent<engine::Rigidbody>()->SetMass(40);
         crate->AddComponent<HitedBox>();
+        marked.push_back(crate);
     }
+    // The first car carries the player's marker, the other 29 objects plain ones.
+    MiniMapPanel(marked[0]);
+    for (size_t i = 1; i < marked.size(); ++i) marked[i]->AddComponent<MiniMapPoint>();
     for (int i = 0; i < 2; ++i) {
         const float x = -40.0f - 10.0f * static_cast<float>(i);
         GameObject* lift = Box("Lift", Vector3(x, 0.25f, 0), Vector3(3, 0.5f, 4));
@@ -77,13 +117,6 @@ void Build() {
         auto* item = GameObject::Create("Bin")->AddComponent<CarItem>();
         item->keeTime = 1e9f;  // under a wheel for the whole run
         item->OnWheelHitEnter();
-    }
-    auto* front = GameObject::Create("Front")->AddComponent<ParkTriger>();
-    for (int i = 0; i < 30; ++i) {
-        GameObject* g = Box("LaneGuide", Vector3(60, 1, 10.0f * static_cast<float>(i)), Vector3(2.6f, 2.4f, 6), true);
-        auto* guide = g->AddComponent<PositionFixedTrigger>();
-        guide->keep = true;
-        guide->frontTrigger = front;
     }
     for (int i = 0; i < 20; ++i) {
         auto* go = GameObject::Create("Door");
