@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import make_ingame_scene as ui  # noqa: E402
+import reward_content  # noqa: E402
 from make_ingame_scene import Obj, button, color, full, rect, ref, text, vec  # noqa: E402
 
 # Coins of the five tiles of a streak; the last one is a surprise until paid.
@@ -83,8 +84,8 @@ def shop_scene():
     offer = canvas.child(rect("FreeCoins", 0, 0, 640, 300))
     offer.add("Image", sprite=PANEL, type=1, color=color(0.2, 0.32, 0.5))
     text(offer, "Info", "Short on coins? Watch a video for free coins.", 0, 90, 600, 50, size=28)
-    # The rewarded-video button of the shop goes here.
-    offer.child(rect("WatchAdSpot", 0, -40, 300, 90))
+    spot = offer.child(rect("WatchAdSpot", 0, -40, 300, 90))
+    reward_content.add_shop_video(spot, ui)
     return {"objects": [o.json() for o in (cam, canvas, shop)]}
 
 

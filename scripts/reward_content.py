@@ -22,3 +22,29 @@ def add_win_video(win, rule_id, build):
               OnReward=[{"target": build.ref(rule_id), "method": "GetVideoRew", "mode": "Constant",
                          "argType": "Int", "arg": 1000}])
     return panel
+
+
+def add_shop_video(spot, build):
+    """The shop's free-coins panel in `spot`: its faces "WatchAd" (the watch
+    button), "NoAdToWatch" and "Wait" (with the minutes left) are named scale
+    tweens that ShopWacthAd jumps between. `build` is the scene script's
+    module (rect, text, color, ref, scale_tween)."""
+    faces = {}
+    for name, label, c in (("WatchAd", "Watch a video: +1000 coins", (0.15, 0.6, 0.3)),
+                           ("NoAdToWatch", "No video right now", (0.45, 0.25, 0.25)),
+                           ("Wait", "Next free coins in minutes:", (0.4, 0.4, 0.4))):
+        o = spot.child(build.rect(name, 0, 0, 420, 120))
+        o.add("Image", color=build.color(*c))
+        build.scale_tween(o, name, show_time=0.2, hide_time=0.2)
+        faces[name] = o
+        if name == "Wait":
+            build.text(o, "Label", label, 0, 25, 400, 50, size=26)
+        else:
+            build.text(o, "Label", label, 0, 0, 400, 110, size=30)
+    _, minutes = build.text(faces["Wait"], "Minutes", "10", 0, -25, 400, 50, size=28)
+    # On an object after the faces: it jumps them at its start, which finds
+    # only tweens that have started.
+    shop = spot.child(build.rect("Cooldown", 0, 0, 0, 0)).add("ShopWacthAd", text=build.ref(minutes))
+    faces["WatchAd"].add("Button", onClick=[{"target": build.ref(shop), "method": "OnWatchVideo",
+                                             "mode": "Constant"}])
+    return shop

@@ -291,5 +291,28 @@ TEST_F(RewardPanelsTest, TheWinPanelVideoPaysThroughTheLevelRule) {
     EXPECT_EQ(Money(), before + 1000);
 }
 
+// The shop scene's panel, as placed: no video yet, then the watch face, and
+// one watched video pays its coins once and shows the wait face.
+TEST_F(RewardPanelsTest, TheShopsFreeCoinsPanelPaysForAWatchedVideo) {
+    engine::SceneManager::LoadScene("Shop");
+    Step(1.0f / 60.0f, 2);  // loaded, then started
+    ASSERT_NE(engine::Object::FindObjectOfType<ShopWacthAd>(), nullptr);
+    const auto shown = [](const char* face) {
+        return engine::GameObject::Find(face)->GetComponent<UITween>()->isShow;
+    };
+    EXPECT_TRUE(shown(ShopWacthAd::kNoAdToWatch));
+    EXPECT_FALSE(shown(ShopWacthAd::kWatchAd));
+    LoadVideo();
+    EXPECT_TRUE(shown(ShopWacthAd::kWatchAd));
+    EXPECT_FALSE(shown(ShopWacthAd::kNoAdToWatch));
+    const int before = Money();
+    engine::GameObject::Find(ShopWacthAd::kWatchAd)->GetComponent<engine::Button>()->onClick.Invoke();
+    Step(0.25f, 13);
+    EXPECT_EQ(Money(), before + 1000);
+    EXPECT_EQ(PlayerPrefs::GetInt("CanWatchTimes", 0), 1);
+    EXPECT_TRUE(shown(ShopWacthAd::kWait));
+    EXPECT_FALSE(shown(ShopWacthAd::kWatchAd));
+}
+
 }  // namespace
 }  // namespace sdk_test
