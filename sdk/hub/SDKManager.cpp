@@ -1,5 +1,7 @@
 #include "sdk/hub/SDKManager.h"
 
+#include <exception>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Object.h"
 #include "engine/device/Application.h"
@@ -308,6 +310,14 @@ void SDKManager::CheckRandomHouseAdType(InterstitialAdsType& targetType, bool h,
 // --- rewarded video --------------------------------------------------------
 
 void SDKManager::WatchRewardAd(SDKComponent* target) {
+    for (auto it = owedRewards_.begin(); it != owedRewards_.end(); ++it) {
+        if (target && it->Get() == target) {
+            owedRewards_.erase(it);
+            engine::Debug::Log(target->gameObject()->name() + " is paid the reward it is owed");
+            PayReward(target);
+            return;
+        }
+    }
     if (!IsRewardAdReady()) {
         engine::Debug::Log("ignore WatchRewardAd action while reward ad didn't ready yet.");
         return;
@@ -323,8 +333,28 @@ void SDKManager::WatchRewardAd(SDKComponent* target) {
 
 void SDKManager::WatchRewardAdComplete() {
     if (SDKComponent* target = rewardResultMessTarget.Get()) {
-        target->OnRewardAdCompleted();
+        PayReward(target);
         return;
     }
     engine::Debug::LogError("Null Error rewardResultMessTarget" + engine::text::ToString(engine::Time::time()));
+}
+
+// The player has watched the video whatever the handler does, so a failing
+// handler must neither reach the ad client's callback nor cost the reward:
+// the target is owed it and its next request pays it.
+bool SDKManager::PayReward(SDKComponent* target) {
+    std::string error;
+    try {
+        target->OnRewardAdCompleted();
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+    } catch (...) {
+        error = "unknown error";
+    }
+    std::erase_if(owedRewards_, [](const engine::Ref<SDKComponent>& r) { return !r; });
+    owedRewards_.emplace_back(target);
+    engine::Debug::LogError(target->gameObject()->name() +
+                            " failed to take its reward, kept for its next request: " + error);
+    return false;
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/device/DateTime.h"
@@ -88,7 +89,12 @@ public:
     bool IsBannerAdReady(const BannerShowOptions& options) const;
 
     // --- rewarded video ---
+    // A target still owed a paid reward (its handler failed) gets it at
+    // once, without another video.
     void WatchRewardAd(SDKComponent* target);
+    // Pays the watched video's target. A handler that throws is logged and
+    // the reward stays owed to that target until its next request; a
+    // destroyed target's owed reward is dropped with it.
     void WatchRewardAdComplete();
 
     // --- forwards ---
@@ -135,7 +141,10 @@ private:
     friend struct SdkStatics;
     static engine::Ref<SDKManager> instance;
     static bool firstInit;
+    // False when the handler threw; the reward is then owed to the target.
+    bool PayReward(SDKComponent* target);
     engine::Ref<SDKComponent> rewardResultMessTarget;
+    std::vector<engine::Ref<SDKComponent>> owedRewards_;
     engine::Ref<engine::GameObject> specialPromotBannerOptionBanenr;
 };
 

@@ -4,6 +4,8 @@
 
 #include "sdk/hub/SDKManager.h"
 
+#include <stdexcept>
+
 #include "ads/SimulatedAdNetwork.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
@@ -24,8 +26,15 @@ using PromotSystem::InterstitialAdPosition;
 
 class Payee : public SDKComponent {
 public:
-    void OnRewardAdCompleted() override { ++paid; }
+    void OnRewardAdCompleted() override {
+        if (failures > 0) {
+            --failures;
+            throw std::runtime_error("payout broke");
+        }
+        ++paid;
+    }
     int paid = 0;
+    int failures = 0;
 };
 
 class SDKManagerTest : public SdkFixture {
@@ -77,6 +86,29 @@ TEST_F(SDKManagerTest, RewardsPayTheLatestTargetOnly) {
     Step(0.25f, 13);
     EXPECT_EQ(a->paid, 0);
     EXPECT_TRUE(log().Contains(engine::LogType::Error, "Null Error rewardResultMessTarget"));
+}
+
+// A handler that throws stays inside the hub, and the watched video is not
+// lost: the target's next request pays it without a video, once.
+TEST_F(SDKManagerTest, AFailingRewardHandlerIsOwedItsReward) {
+    SDKManager* hub = SDKManager::Instance();
+    Payee* a = MakePayee("A");
+    Payee* other = MakePayee("Other");
+    a->failures = 1;
+    Step(0.25f, 5);
+    ASSERT_TRUE(hub->IsRewardAdReady());
+    hub->WatchRewardAd(a);
+    Step(0.25f, 13);
+    EXPECT_EQ(a->paid, 0);
+    EXPECT_TRUE(log().Contains(engine::LogType::Error,
+                               "A failed to take its reward, kept for its next request: payout broke"));
+
+    hub->WatchRewardAd(other);  // another target is owed nothing: no video is ready yet
+    EXPECT_EQ(other->paid, 0);
+    hub->WatchRewardAd(a);
+    EXPECT_EQ(a->paid, 1) << "paid at once, without another video";
+    hub->WatchRewardAd(a);
+    EXPECT_EQ(a->paid, 1) << "owed once only";
 }
 
 TEST_F(SDKManagerTest, InterstitialsByPosition) {
