@@ -13,21 +13,47 @@
 #include "sdk/rewards/WatchAdGetReward.h"
 #include "sdk/rewards/WatchAdGetRewardButtonEffect.h"
 
+namespace {
+
+// The click and success events' key word and switch.
+template <class T>
+void AnalyticsFields(engine::TypeBuilder<T>& b) {
+    b.Field("analyticsKeyWord", &T::analyticsKeyWord).Field("sendAnalyticsEvnet", &T::sendAnalyticsEvnet);
+}
+
+// The buttons that show one face per readiness and ask for the video on a
+// click of their own.
+template <class T>
+void ReadinessStateFields(engine::TypeBuilder<T>& b) {
+    b.Field("adStateFlag", &T::adStateFlag)
+        .Field("preAdStateFalg", &T::preAdStateFalg)
+        .Method("SetAdState", &T::SetAdState)
+        .Method("OnClickWatchVideo", &T::OnClickWatchVideo);
+}
+
+// The buttons with a watch and a no-video face that raise OnReward.
+template <class T>
+void WatchButtonFields(engine::TypeBuilder<T>& b) {
+    b.Field("watchAdButton", &T::watchAdButton)
+        .Field("noAdButton", &T::noAdButton)
+        .Method("OnWatchVideo", &T::OnWatchVideo)
+        .Method("FreshButtonState", &T::FreshButtonState);
+    engine::AddEventField(b, "OnReward", &T::OnReward);
+}
+
+}  // namespace
+
 void RegisterSdkRewardsTypes(engine::TypeRegistry& registry) {
     using engine::MonoBehaviour;
     {
         using T = WatchAdButtonWithTwoStates;
         auto b = registry.Register<T, SDKComponent>("WatchAdButtonWithTwoStates");
-        b.Field("analyticsKeyWord", &T::analyticsKeyWord)
-            .Field("sendAnalyticsEvnet", &T::sendAnalyticsEvnet)
-            .Field("adStateFlag", &T::adStateFlag)
-            .Field("preAdStateFalg", &T::preAdStateFalg)
-            .Field("availableObject", &T::availableObject)
+        AnalyticsFields(b);
+        ReadinessStateFields(b);
+        b.Field("availableObject", &T::availableObject)
             .Field("noAvailableObject", &T::noAvailableObject)
-            .Method("OnClickWatchVideo", &T::OnClickWatchVideo)
             .Method("CheckAdState", &T::CheckAdState)
             .Method("CheckVidwoAdPreloadState", &T::CheckVidwoAdPreloadState)
-            .Method("SetAdState", &T::SetAdState)
             .Method("ShowNoAdAvailableDialog", &T::ShowNoAdAvailableDialog);
         engine::AddEventField(b, "onNoAvailable", &T::onNoAvailable);
         engine::AddEventField(b, "OnReward", &T::OnReward);
@@ -35,43 +61,30 @@ void RegisterSdkRewardsTypes(engine::TypeRegistry& registry) {
     {
         using T = WatchAdGetReward;
         auto b = registry.Register<T, SDKComponent>("WatchAdGetReward");
-        b.Field("analyticsKeyWord", &T::analyticsKeyWord)
-            .Field("sendAnalyticsEvnet", &T::sendAnalyticsEvnet)
-            .Field("keyWord", &T::keyWord)
-            .Field("watchAdButton", &T::watchAdButton)
+        AnalyticsFields(b);
+        WatchButtonFields(b);
+        b.Field("keyWord", &T::keyWord)
             .Field("waitAdButton", &T::waitAdButton)
-            .Field("noAdButton", &T::noAdButton)
             .Field("text", &T::text)
             .Field("watchTimes", &T::watchTimes)
             .Field("waitTime", &T::waitTime)
-            .Field("autoAddWatchAdButtonEffect", &T::autoAddWatchAdButtonEffect)
-            .Method("OnWatchVideo", &T::OnWatchVideo)
-            .Method("FreshButtonState", &T::FreshButtonState);
-        engine::AddEventField(b, "OnReward", &T::OnReward);
+            .Field("autoAddWatchAdButtonEffect", &T::autoAddWatchAdButtonEffect);
     }
     {
-        using T = WatchADsGetRewardNoWait;
-        auto b = registry.Register<T, SDKComponent>("WatchADsGetRewardNoWait");
-        b.Field("keyWord", &T::keyWord)
-            .Field("watchAdButton", &T::watchAdButton)
-            .Field("noAdButton", &T::noAdButton)
-            .Method("OnWatchVideo", &T::OnWatchVideo)
-            .Method("FreshButtonState", &T::FreshButtonState);
-        engine::AddEventField(b, "OnReward", &T::OnReward);
+        auto b = registry.Register<WatchADsGetRewardNoWait, SDKComponent>("WatchADsGetRewardNoWait");
+        b.Field("keyWord", &WatchADsGetRewardNoWait::keyWord);
+        WatchButtonFields(b);
     }
     {
         using T = RewardWatchAdButton;
-        registry.Register<T, SDKComponent>("RewardWatchAdButton")
-            .Field("adStateFlag", &T::adStateFlag)
-            .Field("preAdStateFalg", &T::preAdStateFalg)
-            .Field("adStateAvailableText", &T::adStateAvailableText)
+        auto b = registry.Register<T, SDKComponent>("RewardWatchAdButton");
+        ReadinessStateFields(b);
+        b.Field("adStateAvailableText", &T::adStateAvailableText)
             .Field("adStateNoAvailableText", &T::adStateNoAvailableText)
             .Field("adStateImage", &T::adStateImage)
             .Field("availableSprite", &T::availableSprite)
             .Field("noAvailableSprite", &T::noAvailableSprite)
             .Field("showNoVailableAdDialog", &T::showNoVailableAdDialog)
-            .Method("SetAdState", &T::SetAdState)
-            .Method("OnClickWatchVideo", &T::OnClickWatchVideo)
             .Method("OnClickNoAvailableVideo", &T::OnClickNoAvailableVideo);
     }
     registry.Register<WatchADsToSkipLevel, MonoBehaviour>("WatchADsToSkipLevel")
