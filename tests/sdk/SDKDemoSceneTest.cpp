@@ -6,6 +6,8 @@
 
 #include "SdkFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "sdk/demo/MessageBoxDemo.h"
 #include "ui/dialogs/MessageBox.h"
 
@@ -59,6 +61,32 @@ TEST_F(SDKDemoSceneTest, MessageBoxAnswersShowTheirOwnTip) {
     Step();
     ASSERT_NE(MessageBox::Instance(), nullptr);
     EXPECT_EQ(MessageBox::Instance()->MessageText()->text(), "You click No");
+}
+
+// The store clear empties the store and offers to quit; "No" keeps the
+// run. The offer wall's reward is told in a tip.
+TEST_F(SDKDemoSceneTest, ClearingTheStoreAndTheOfferWallRewardAsk) {
+    auto* demo = engine::GameObject::Create("Demo")->AddComponent<SDKDemoScene>();
+    Step();
+    engine::PlayerPrefs::SetInt("UserData_money", 500);
+    demo->DeleteAllPlayerPrefs();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("UserData_money"));
+    MessageBox* box = MessageBox::Instance();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->MessageText()->text(), "Has Delete all playerprefs data. quit to restart now");
+    box->OnButtonClick(engine::Ref<engine::Button>(box->NoButton()));
+    Step();
+    EXPECT_FALSE(engine::Application::quitRequested());
+
+    demo->DeleteAllPlayerPrefs();
+    box = MessageBox::Instance();
+    ASSERT_NE(box, nullptr);
+    box->OnButtonClick(engine::Ref<engine::Button>(box->YesButton()));
+    EXPECT_TRUE(engine::Application::quitRequested());
+
+    demo->OnOfferWallReward(25);
+    ASSERT_NE(MessageBox::Instance(), nullptr);
+    EXPECT_EQ(MessageBox::Instance()->MessageText()->text(), "Offer Wall Reward (25)");
 }
 
 }  // namespace
