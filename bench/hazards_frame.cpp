@@ -137,6 +137,12 @@ void BM_HazardsFrame(benchmark::State& state) {
     InstallGameServices(test.world(), test.dataDir().string());
     Build();
     test.Step(1.0f / 60.0f, 60);
+    // A figure for a scene missing its markers would mean nothing.
+    const MiniMap* mini = MiniMap::single.Get();
+    if (!mini || mini->points.size() != 30) {
+        state.SkipWithError("the minimap did not take its 30 markers");
+        return;
+    }
     for (auto _ : state) test.Step(1.0f / 60.0f);
 }
 BENCHMARK(BM_HazardsFrame)->Unit(benchmark::kMicrosecond)->Iterations(600);
