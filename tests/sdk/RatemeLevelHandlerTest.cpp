@@ -8,9 +8,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/device/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Image.h"
 #include "sdk/hub/SDKManager.h"
+#include "sdk/rateme/RatemeButton.h"
 #include "sdk/rateme/StarButton.h"
 #include "sdk/rateme/StarHandler.h"
 #include "ui/dialogs/MessageBox.h"
@@ -245,6 +248,34 @@ TEST_F(RatemeLevelHandlerTest, WithoutTemplatesADefaultHandlerStillAnswers) {
     for (int id = 1; id <= 3; ++id) rateme->CompleteLevel(std::to_string(id), [&] { ++calls; });
     EXPECT_EQ(calls, 3) << "the prompt was due but no box can show: the caller goes on";
     EXPECT_EQ(engine::PlayerPrefs::GetInt("Rateme_nowShowRateme"), 1);
+}
+
+// Counting only this run's levels starts from the stored list, so the ids
+// of earlier runs prompt nothing.
+TEST_F(RatemeLevelHandlerTest, CountingOnlyThisRunsLevelsIgnoresEarlierIds) {
+    for (bool onlyThisRun : {false, true}) {
+        SCOPED_TRACE(onlyThisRun);
+        engine::PlayerPrefs::SetString("Rateme_nowLevel", "1,2,3,4");
+        engine::PlayerPrefs::DeleteKey("Rateme_preLevel");
+        engine::GameObject* go = engine::GameObject::Create("Handler");
+        go->SetActive(false);
+        auto* handler = go->AddComponent<RatemeLevelHandler>();
+        handler->countLevelOnlyCurrentPlay = onlyThisRun;
+        go->SetActive(true);
+        EXPECT_EQ(RatemeLevelHandler::UnSafeInstance(), handler);
+        EXPECT_EQ(handler->canShowDialgoNow(), !onlyThisRun);
+        EXPECT_EQ(engine::PlayerPrefs::GetString("Rateme_preLevel"), onlyThisRun ? "1,2,3,4" : "");
+        engine::Object::DestroyImmediate(go);
+    }
+}
+
+TEST_F(RatemeLevelHandlerTest, TheRateButtonOpensTheRatePageAndEndsThePrompts) {
+    engine::Application::ClearOpenedUrls();
+    auto* button = engine::GameObject::Create("Rate")->AddComponent<RatemeButton>();
+    engine::PointerEventData event;
+    button->OnPointerUp(event);
+    EXPECT_EQ(engine::Application::OpenedUrls().size(), 1u);
+    EXPECT_TRUE(SDKManager::Instance()->IsRatemeDisabled());
 }
 
 TEST_F(RatemeLevelHandlerTest, StoredListsReadBack) {
