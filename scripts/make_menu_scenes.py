@@ -14,6 +14,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_ingame_scene import Obj, color, full, rect, ref, scale_tween, text, vec  # noqa: E402
 
 BLUE = (0.2, 0.45, 0.85)
+# Every locked map at once, for less than the three of them one by one.
+ALL_MAPS_PRICE = 6000
 
 
 def sprite(name):
@@ -125,6 +127,26 @@ def theme_objects(obj_class, scenery=None, road=None, bottom=None):
     return out
 
 
+def all_maps_offer(page):
+    """The unlock-all offer of the maps, under the back button: its own
+    unlock panel with a coin price. Returns the offer's component id."""
+    offer_o = page.child(rect("UnlockAllMaps", 180, -190, 320, 130, (0, 1)))
+    offer_o.add("Image", sprite=sprite("UI/Panel"), type=1, color=color(0.12, 0.16, 0.24, 0.9))
+    offer = offer_o.add("UnlockAllItems_Scenes", analyticsKeyWord="AllMaps")
+    text(offer_o, "Title", "ALL MAPS", 0, 35, 300, 40, 26, c=(1, 0.85, 0.3))
+    panel_o = offer_o.child(full("OfferPanel"))
+    panel = panel_o.add("UnlockTypePanel", coin=ALL_MAPS_PRICE)
+    locked = panel_o.child(full("LockedGroup"))
+    buy = locked.child(rect("BuyAll", 0, -22, 240, 60))
+    buy.add("Image", sprite=sprite("UI/Panel"), type=1, color=color(0.95, 0.7, 0.1))
+    buy.add("Button", onClick=[{"target": ref(panel), "method": "UnLockByCashBuy", "mode": "Constant"}])
+    _, price = text(buy, "Price", str(ALL_MAPS_PRICE), 0, 0, 240, 60, 28)
+    panel_o.components[0]["fields"].update(unlockTypesRoot=ref(locked.id), coinPriceText=ref(price),
+                                           coinUnlockRoot=ref(buy.id))
+    offer_o.components[1]["fields"].update(unlockTypePanel=ref(panel), targetSceneSelect=ref(page.components[0]["id"]))
+    return offer
+
+
 def scene_select():
     canvas = canvas_with_common("Choose a map", "Cover", (0.14, 0.22, 0.32))
     page = canvas.child(full("MapPage"))
@@ -168,12 +190,38 @@ def scene_select():
     maps.components[0]["fields"]["copyLevel"] = ref(tmpl.id)
 
     panel_button(page, "Next", "NEXT", -150, -150, page_id, "OnNext", 220, 80, (1, 1), c=(0.2, 0.7, 0.3))
+    offer = all_maps_offer(page)
     page.components[0]["fields"] = {
-        "sceneCreator": ref(maker_id), "info": ref(info), "viewPositionPivot": ref(view_pivot.tid),
+        "unlockAllScenes": ref(offer), "sceneCreator": ref(maker_id), "info": ref(info), "viewPositionPivot": ref(view_pivot.tid),
         "unlockButtonsPivot": ref(unlock_pivot.tid),
     }
     themed = [o.json() for o in theme_objects(Obj)]
     return {"objects": [camera().json(), canvas.json(), banner().json()] + themed}, panel
+
+
+def skip_offer(page):
+    """The skip offer's spot, hidden when the current level has no next level
+    left to unlock: a video offer that shows whether a video is ready and
+    skips the level once one is watched, and beside it a quick skip button
+    that is there only while a video is ready."""
+    skip = page.child(rect("SkipLevel", -170, 70, 300, 80, (1, 0)))
+    skip.add("NextLevelIsUnlock")
+    watch = skip.child(full("WatchToSkip"))
+    watch.add("Image", sprite=sprite("UI/Panel"), type=1, color=color(0.85, 0.45, 0.1))
+    icon = watch.child(rect("Video", -115, 0, 60, 60))
+    icon_id = icon.add("Image", sprite=sprite("Icon/VideoWait"), raycastTarget=False)
+    ready, _ = text(watch, "Ready", "SKIP LEVEL", 30, 0, 220, 80, 30)
+    waiting, _ = text(watch, "NoVideo", "NO VIDEO YET", 30, 0, 220, 80, 24, c=(0.9, 0.85, 0.75))
+    watch_id = watch.add("RewardWatchAdButton", adStateAvailableText=ref(ready.components[0]["id"]),
+                         adStateNoAvailableText=ref(waiting.components[0]["id"]), adStateImage=ref(icon_id),
+                         availableSprite=sprite("Icon/VideoReady"), noAvailableSprite=sprite("Icon/VideoWait"))
+    watch.add("Button", onClick=[{"target": ref(watch_id), "method": "OnClickWatchVideo", "mode": "Constant"}])
+    watch.add("WatchADsToSkipLevel", watchADToSkipLevel=ref(watch_id))
+    quick = skip.child(rect("SkipLevelButton", -200, 0, 80, 80, scale=0))
+    quick.add("Image", sprite=sprite("UI/Panel"), type=1, color=color(0.2, 0.7, 0.3))
+    quick_id = quick.add("SkipLevelButton")
+    quick.add("Button", onClick=[{"target": ref(quick_id), "method": "OnClick", "mode": "Constant"}])
+    text(quick, "Label", ">>", 0, 0, 80, 80, 34)
 
 
 def level_select():
@@ -203,10 +251,7 @@ def level_select():
     }
     levels.components[0]["fields"]["copyLevel"] = ref(tmpl.id)
     page.components[0]["fields"] = {"maker": ref(maker_id)}
-    # The skip offer's spot: hidden when the current level has no next level
-    # left to unlock. Its button is placed here by the rewards side.
-    skip = page.child(rect("SkipLevel", -170, 70, 300, 80, (1, 0)))
-    skip.add("NextLevelIsUnlock")
+    skip_offer(page)
     return {"objects": [camera().json(), canvas.json()] + [o.json() for o in theme_objects(Obj)]}
 
 

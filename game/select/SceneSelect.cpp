@@ -6,6 +6,7 @@
 #include "game/flow/Loading.h"
 #include "game/select/SelectNames.h"
 #include "game/shell/Main.h"
+#include "game/shop/UnlockAllItems_Scenes.h"
 #include "notify/NotificationCenter.h"
 #include "notify/NotificationNames.h"
 #include "ui/tween/UITween.h"
@@ -80,4 +81,6 @@ void SceneSelect::OnNext() {
     Loading::LoadScene(select_names::GarageScene, select_names::LoadingScene);
 }
 
-void SceneSelect::FreshUnlockAllItem() {}
+void SceneSelect::FreshUnlockAllItem() {
+    if (UnlockAllItems_Scenes* offer = unlockAllScenes.Get()) offer->SetSceneSelect(this);
+}

@@ -2,7 +2,9 @@
 // The map page: it makes one button per map with its grid maker, binds the
 // map records to them, remembers the chosen map's button (which reports
 // itself) and shows that map's description. Back leads to the title, next
-// to the garage, unless the chosen map is still locked.
+// to the garage, unless the chosen map is still locked. The optional
+// unlock-all offer of the maps is handed the page's map list after every
+// refresh and every map unlock.
 
 #include <memory>
 #include <string>
@@ -18,8 +20,11 @@
 #include "game/select/SceneButton.h"
 #include "notify/Notification.h"
 
+class UnlockAllItems_Scenes;
+
 class SceneSelect : public engine::MonoBehaviour {
 public:
+    engine::Ref<UnlockAllItems_Scenes> unlockAllScenes;
     engine::Ref<LevelListMaker> sceneCreator;
     engine::Ref<SceneButton> nowButton;
     engine::Ref<engine::Text> info;

@@ -10,6 +10,7 @@
 #include "game/select/SceneSelect.h"
 #include "game/select/SelectType1.h"
 #include "game/select/SelectType2.h"
+#include "game/shop/UnlockAllItems_Scenes.h"
 #include "notify/NotificationNames.h"
 
 void RegisterSelectTypes(engine::TypeRegistry& registry) {
@@ -70,6 +71,7 @@ void RegisterSelectTypes(engine::TypeRegistry& registry) {
         .Method("OnClick", &SceneButton::OnClick)
         .Method("UnlockSuccess", &SceneButton::UnlockSuccess);
     registry.Register<SceneSelect, MonoBehaviour>("SceneSelect")
+        .Field("unlockAllScenes", &SceneSelect::unlockAllScenes)
         .Field("sceneCreator", &SceneSelect::sceneCreator)
         .Field("nowButton", &SceneSelect::nowButton)
         .Field("info", &SceneSelect::info)

@@ -2,10 +2,12 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/garage/Garage.h"
+#include "game/select/SceneSelect.h"
 #include "game/shop/DailyBonusCtrl.h"
 #include "game/shop/DayItem.h"
 #include "game/shop/Shop.h"
 #include "game/shop/UnlockAllItems_Cars.h"
+#include "game/shop/UnlockAllItems_Scenes.h"
 #include "sdk/analytics/AnalyticsEvent.h"
 
 void RegisterShopTypes(engine::TypeRegistry& registry) {
@@ -41,6 +43,13 @@ void RegisterShopTypes(engine::TypeRegistry& registry) {
         .Method("UnlockAllSuccess", &UnlockAllItems_Cars::UnlockAllSuccess)
         .Method("PurchaseRewardEvent", &UnlockAllItems_Cars::PurchaseRewardEvent)
         .Method("FreshState", &UnlockAllItems_Cars::FreshState);
+    registry.Register<UnlockAllItems_Scenes, AnalyticsEvent>("UnlockAllItems_Scenes")
+        .Field("unlockTypePanel", &UnlockAllItems_Scenes::unlockTypePanel)
+        .Field("unlockSuccessMessages", &UnlockAllItems_Scenes::unlockSuccessMessages)
+        .Field("targetSceneSelect", &UnlockAllItems_Scenes::targetSceneSelect)
+        .Method("UnlockAllSuccess", &UnlockAllItems_Scenes::UnlockAllSuccess)
+        .Method("PurchaseRewardEvent", &UnlockAllItems_Scenes::PurchaseRewardEvent)
+        .Method("FreshState", &UnlockAllItems_Scenes::FreshState);
     registry.Register<Shop, MonoBehaviour>("Shop")
         .Method("Back", &Shop::Back)
         .Method("GetVideoRew", &Shop::GetVideoRew);

@@ -1,11 +1,14 @@
 // The map page and the level page on their shipped scenes: choosing and
 // entering maps, locked maps, the level grid of the chosen map, stars and
-// locks, and the skip-offer switch.
+// locks, the skip offer, and the unlock-all offer of the maps.
 
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GDEDataExtensions.h"
@@ -14,9 +17,17 @@
 #include "game/data/GDEUserDataData.h"
 #include "game/flow/Loading.h"
 #include "game/select/LevelIcon.h"
+#include "game/select/LevelSelect.h"
 #include "game/select/SceneButton.h"
 #include "game/select/SceneSelect.h"
 #include "game/shell/Main.h"
+#include "game/shop/UnlockAllItems_Scenes.h"
+#include "notify/NotificationCenter.h"
+#include "notify/NotificationNames.h"
+#include "sdk/hub/SDKManager.h"
+#include "sdk/rewards/RewardWatchAdButton.h"
+#include "sdk/rewards/SkipLevelButton.h"
+#include "sdk/rewards/WatchADsToSkipLevel.h"
 #include "../flow/FlowFixture.h"
 
 namespace {
@@ -55,6 +66,15 @@ protected:
         std::vector<LevelIcon*> shown;
         for (LevelIcon* icon : engine::Object::FindObjectsOfType<LevelIcon>()) shown.push_back(icon);
         return shown;
+    }
+
+    // The errors of the pages; the level page's video offers start the SDK
+    // hub, whose promotion request fails without a server in the tests.
+    std::vector<std::string> PageErrors() {
+        std::vector<std::string> out;
+        for (const std::string& line : Errors())
+            if (line.rfind("PromotSystem:", 0) != 0) out.push_back(line);
+        return out;
     }
 
     SceneSelect* page_ = nullptr;
@@ -122,6 +142,45 @@ TEST_F(MenuPagesTest, ALockedMapIsChosenButNextShowsItsPanelInsteadOfEntering) {
     EXPECT_EQ(Loading::loadName, "Garage");
 }
 
+TEST_F(MenuPagesTest, TheMapOfferShowsWhileAMapIsLockedAndOneBuyUnlocksThemAll) {
+    auto shown = [] { return GameObject::Find("UnlockAllMaps") != nullptr; };
+    // Bought one by one: the last map's own unlock hides the offer.
+    for (int n = 2; n <= 3; ++n) Map("scene" + std::to_string(n))->set_isunlcok(true);
+    OpenMaps("scene4");
+    ASSERT_NE(page_->unlockAllScenes.Get(), nullptr);
+    EXPECT_TRUE(shown());
+    Button(3)->UnlockSuccess();
+    EXPECT_FALSE(shown());
+    StartIn("SceneSelect");
+    EXPECT_FALSE(shown()) << "nothing left to unlock";
+
+    for (int n = 2; n <= 4; ++n) Map("scene" + std::to_string(n))->set_isunlcok(false);
+    OpenMaps("scene3");
+    UnlockAllItems_Scenes* offer = page_->unlockAllScenes.Get();
+    ASSERT_TRUE(shown());
+    int posted = 0;
+    notify::NotificationCenter::DefaultCenter().AddHandler(
+        page_, notify::names::PurchaseRewardEvent, [&](notify::Notification&) { ++posted; });
+    const int32_t price = offer->unlockTypePanel->coin;
+    User()->set_money(price - 1);
+    offer->unlockTypePanel->UnLockByCashBuy();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UserData_money"), price - 1) << "short of the price: nothing taken";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("scene2_isunlcok"), 0);
+    User()->set_money(price + 250);
+    offer->unlockTypePanel->UnLockByCashBuy();
+    Run(0.5f);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UserData_money"), 250);
+    for (int n = 2; n <= 4; ++n) EXPECT_EQ(engine::PlayerPrefs::GetInt("scene" + std::to_string(n) + "_isunlcok"), 1) << n;
+    EXPECT_EQ(posted, 1);
+    EXPECT_FALSE(shown());
+    // The page shows every map open, the chosen one's view and caption too.
+    for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(Button(i)->lockImage->gameObject()->activeSelf()) << i;
+    EXPECT_FALSE(Button(2)->mapView->lockImage->enabled());
+    EXPECT_FLOAT_EQ(LockTweenScale(), 0.0f);
+    page_->OnNext();
+    EXPECT_EQ(Loading::loadName, "Garage");
+}
+
 TEST_F(MenuPagesTest, AChosenMapMissingFromTheDataFallsBackToTheFirstUnlockedOne) {
     Map("scene1")->set_isunlcok(false);
     Map("scene3")->set_isunlcok(true);
@@ -171,7 +230,7 @@ TEST_F(MenuPagesTest, AMapWithoutLevelsShowsNoButtonAndReadsNothingPastItsList) 
     std::vector<LevelIcon*> icons = OpenLevels("scene2");
     EXPECT_TRUE(icons.empty()) << "the one button the grid always makes stays hidden";
     EXPECT_TRUE(log().Contains(engine::LogType::Warning, "The map \"scene2\" has no levels"));
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(PageErrors().empty()) << testing::PrintToString(PageErrors());
 }
 
 TEST_F(MenuPagesTest, TheSkipOfferSpotHidesWhenNoNextLevelIsLeftToUnlock) {
@@ -187,6 +246,43 @@ TEST_F(MenuPagesTest, TheSkipOfferSpotHidesWhenNoNextLevelIsLeftToUnlock) {
         GameObject* skip = GameObject::Find("SkipLevel");
         EXPECT_EQ(skip != nullptr && skip->activeSelf(), c.shown) << c.nowlevel << " " << c.nextUnlocked;
     }
+}
+
+// The skip offer on the level page: a video watched there unlocks the
+// next level, moves the current level on and shows the page again; on the
+// last level (where the spot hides) its reward leads to the title.
+TEST_F(MenuPagesTest, AVideoWatchedOnTheSkipOfferSkipsTheLevel) {
+    SDKManager* hub = SDKManager::Instance();
+    for (int i = 0; i < 40 && !hub->IsRewardAdReady(); ++i) Step(0.25f);
+    ASSERT_TRUE(hub->IsRewardAdReady());
+    User()->set_nowlevel(3);
+    OpenLevels("scene1");
+    GameObject* spot = GameObject::Find("SkipLevel");
+    ASSERT_NE(spot, nullptr);
+    auto* offer = spot->GetComponentInChildren<RewardWatchAdButton>();
+    auto* quick = spot->GetComponentInChildren<SkipLevelButton>();
+    ASSERT_TRUE(offer && quick);
+    Step(kDt);
+    EXPECT_NE(GameObject::Find("Ready"), nullptr) << "the offer says a video is ready";
+    EXPECT_EQ(quick->transform()->localScale(), engine::Vector3::one);
+    offer->GetComponent<engine::Button>()->Press();
+    Run(3.5f);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("level4_isunlcok"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UserData_nowlevel"), 4);
+    EXPECT_EQ(Loading::loadName, "LevelSelect");
+    Run(3.0f);
+    EXPECT_EQ(Active(), "LevelSelect") << "shown again through the loading scene";
+
+    User()->set_nowlevel(40);
+    OpenLevels("scene4");
+    LevelSelect* page = engine::Object::FindObjectOfType<LevelSelect>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(GameObject::Find("SkipLevel"), nullptr);
+    auto* last = page->GetComponentInChildren<WatchADsToSkipLevel>(true);
+    ASSERT_NE(last, nullptr);
+    last->SuccessSkipLevel();
+    EXPECT_EQ(Loading::loadName, "Cover");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UserData_nowlevel"), 40);
 }
 
 }  // namespace
