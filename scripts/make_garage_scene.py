@@ -12,12 +12,21 @@ bottom right.
 """
 
 import json
+import math
 import os
 import sys
 
 import shop_garage_content
 
 next_id = [0]
+
+# Scenery placeholders around the showroom.
+TREES = 10
+# The main camera's place under the rig while the unlock panel shows a
+# locked vehicle (drawn back, to show the whole vehicle under its lock
+# caption) and an owned one.
+LOCKED_VIEW = (0, 1.1, 9.5)
+OWNED_VIEW = (0, 0.6, 8)
 
 
 def nid():
@@ -152,7 +161,7 @@ def build_scene():
     rig = Obj("CameraRig", localPosition=vec(0, 1, 0))
     rig.add("CameraTouchCtrl", angle=vec(-15, 30, 0), nowAngle=vec(-15, 30, 0), useAutoRota=True)
     # Behind the rig looking back at it, so a negative pitch lifts the view.
-    eye = rig.child(Obj("Main Camera", tag="MainCamera", localPosition=vec(0, 0.6, 8),
+    eye = rig.child(Obj("Main Camera", tag="MainCamera", localPosition=vec(*OWNED_VIEW),
                         localEulerAngles=vec(0, 180, 0)))
     eye.add("Camera", fieldOfView=45, backgroundColor=color(0.14, 0.22, 0.32))
     eye.add("AudioListener")
@@ -175,6 +184,19 @@ def build_scene():
         effects.append(can.add("ParticleSystem"))
     fire.add("GarageFireCan", list=[ref(e) for e in effects])
     objects.append(fire)
+
+    # The chosen map dresses the showroom: its light, and its skin on the
+    # tree placeholders ringing the floor beyond the camera's orbit.
+    changer = Obj("SceneChanger")
+    changer.add("SceneChanger")
+    objects.append(changer)
+    scenery = Obj("Scenery")
+    for i in range(TREES):
+        angle = 2 * math.pi * (i + 0.5) / TREES
+        tree = scenery.child(Obj("Tree%d" % (i + 1), localPosition=vec(round(13 * math.sin(angle), 3), 0,
+                                                                       round(13 * math.cos(angle), 3))))
+        tree.add("ItemSkin", type="Tree")
+    objects.append(scenery)
 
     # --- page -----------------------------------------------------------------
     canvas = Obj("Canvas", ui=True)
@@ -208,13 +230,15 @@ def build_scene():
     # while owned.
     panel_o = page.child(rect("UnlockPanel", 0, 110, 520, 80))
     panel = panel_o.add("UnlockTypePanel")
-    locked = panel_o.child(full("LockedGroup"))
+    locked = panel_o.child(full("LockedGroup", active=False))
+    locked.add("ShowCarCameraInfo", targetPosition=vec(*LOCKED_VIEW))
     coin_b, _ = button(locked, "BuyCoin", "", -130, 0, panel, "UnLockByCashBuy", 240, 70, c=(0.95, 0.7, 0.1))
     _, price = text(coin_b, "Price", "0", 0, 0, 240, 70, size=30)
     watch_b, _ = button(locked, "BuyVideo", "VIDEO", 130, 0, panel, "UnLockByWatchAd", 240, 70,
                         c=(0.85, 0.35, 0.1))
     gift_b, _ = button(locked, "Gift", "GIFT", 0, -80, panel, "UnLockByOnGift", 200, 60, c=(0.5, 0.3, 0.8))
-    owned = panel_o.child(full("OwnedGroup"))
+    owned = panel_o.child(full("OwnedGroup", active=False))
+    owned.add("ShowCarCameraInfo", targetPosition=vec(*OWNED_VIEW))
     coin_mask = owned.child(full("CoinOwned"))
     watch_mask = owned.child(full("VideoOwned"))
     gift_mask = owned.child(full("GiftOwned"))

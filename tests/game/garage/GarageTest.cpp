@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "game/garage/GarageFixture.h"
 #include "game/garage/GarageUnlockCheck.h"
 #include "game/garage/ItemBuyButton.h"
+#include "game/garage/ShowCarCameraInfo.h"
+#include "game/garage/UnlockTypePanel.h"
 #include "notify/NotificationCenter.h"
 #include "notify/NotificationNames.h"
 
@@ -153,6 +156,33 @@ TEST_F(GarageTest, LockCaptionResetsTheCameraOnlyWhenALockedVehicleComesUp) {
     garage->nowCar = 0;
     garage->FreashPage();
     EXPECT_FALSE(garage->isnowPageLock);
+}
+
+// The unlock panel's two faces carry the camera's places: a locked vehicle
+// is seen from further back, an owned one from the start place.
+TEST_F(GarageTest, TheCameraSlidesToThePlaceOfTheFaceTheUnlockPanelShows) {
+    Garage* garage = Open("car1");
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 owned = camera->transform()->localPosition();
+    UnlockTypePanel* panel = garage->unlockPanel.Get();
+    ASSERT_NE(panel, nullptr);
+    auto place = [](const engine::Ref<engine::GameObject>& face) {
+        return face->GetComponent<ShowCarCameraInfo>()->targetPosition;
+    };
+    EXPECT_EQ(place(panel->unlockTypeMaskRoot), owned);
+    const engine::Vector3 locked = place(panel->unlockTypesRoot);
+    EXPECT_GT(engine::Vector3::Distance(locked, owned), 0.5f);
+    garage->OnRight();  // car2, locked
+    Step(0.25f);
+    const engine::Vector3 midway = camera->transform()->localPosition();
+    EXPECT_GT(engine::Vector3::Distance(midway, owned), 0.01f);
+    EXPECT_GT(engine::Vector3::Distance(midway, locked), 0.01f);
+    Step(0.3f);
+    EXPECT_LT(engine::Vector3::Distance(camera->transform()->localPosition(), locked), 1e-3f);
+    garage->OnLeft();  // back to the owned car1
+    Step(0.3f, 2);
+    EXPECT_LT(engine::Vector3::Distance(camera->transform()->localPosition(), owned), 1e-3f);
 }
 
 TEST_F(GarageTest, ItemChoicesAreStoredOnTheVehicle) {

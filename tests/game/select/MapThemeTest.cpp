@@ -2,6 +2,7 @@
 // the skin views in a level and on the level page, scenery placeholders
 // swapped in the garage only, and the authoring operations.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,37 @@ TEST_F(MapThemeTest, InTheGaragePlaceholdersTakeTheSkinElsewhereTheyStay) {
     Placeholder(elsewhere, {0, 0, 0});
     Step(kDt, 2);
     EXPECT_EQ(Look(elsewhere).placeholders, 1);
+}
+
+TEST_F(MapThemeTest, TheGaragesTreesAndLightWearTheChosenMap) {
+    struct Case {
+        const char* map;
+        int skin;
+        std::vector<std::string> variants;
+        bool everyTreeKept;  // density 1
+        float light;
+    } cases[] = {
+        {"scene1", 0, {"TreeOak(Clone)", "TreeLime(Clone)"}, true, 1.0f},
+        {"scene4", 3, {"TreePine(Clone)", "TreeFir(Clone)"}, false, 0.8f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        Choose(c.map);
+        StartIn("Garage");
+        EXPECT_EQ(SceneChanger::index, c.skin);
+        EXPECT_FLOAT_EQ(GameObject::Find("Directional light")->GetComponent<engine::Light>()->intensity, c.light);
+        GameObject* scenery = GameObject::Find("Scenery");
+        ASSERT_NE(scenery, nullptr);
+        int trees = 0;
+        for (const std::string& name : ChildNames(scenery)) {
+            EXPECT_NE(std::find(c.variants.begin(), c.variants.end(), name), c.variants.end()) << name;
+            ++trees;
+        }
+        if (c.everyTreeKept) {
+            EXPECT_EQ(trees, 10);
+        }
+        EXPECT_GT(trees, 0);
+    }
 }
 
 TEST_F(MapThemeTest, ASkinIndexBeyondTheListIsLoggedAndUsesTheFirstSkin) {
