@@ -18,7 +18,8 @@ import sys
 
 import shop_garage_content
 
-next_id = [0]
+from uiscene import Obj, call, color, full, rect, ref, reset_ids, text, vec  # noqa: E402
+import uiscene  # noqa: E402
 
 # Scenery placeholders around the showroom.
 TREES = 10
@@ -27,89 +28,6 @@ TREES = 10
 # caption) and an owned one.
 LOCKED_VIEW = (0, 1.1, 9.5)
 OWNED_VIEW = (0, 0.6, 8)
-
-
-def nid():
-    next_id[0] += 1
-    return next_id[0]
-
-
-def ref(i):
-    return {"ref": i}
-
-
-def vec(x, y, z=None):
-    return {"x": x, "y": y} if z is None else {"x": x, "y": y, "z": z}
-
-
-def color(r, g, b, a=1.0):
-    return {"r": r, "g": g, "b": b, "a": a}
-
-
-class Obj:
-    def __init__(self, name, ui=False, tag=None, active=True, template=None, **tfields):
-        self.id = nid()
-        self.tid = nid()
-        self.name = name
-        self.ui = ui
-        self.tag = tag
-        self.active = active
-        self.template = template
-        self.tfields = tfields
-        self.components = []
-        self.children = []
-
-    def add(self, type_, **fields):
-        cid = nid()
-        self.components.append({"id": cid, "type": type_, "fields": fields})
-        return cid
-
-    def child(self, o):
-        self.children.append(o)
-        return o
-
-    def json(self):
-        out = {"id": self.id}
-        if self.template:
-            out["template"] = self.template
-        out["name"] = self.name
-        if self.tag:
-            out["tag"] = self.tag
-        if self.ui:
-            out["layer"] = 5
-        if not self.active:
-            out["active"] = False
-        out["transform"] = {"id": self.tid, "type": "RectTransform" if self.ui else "Transform"}
-        if self.tfields:
-            out["transform"]["fields"] = self.tfields
-        out["components"] = [
-            {"id": c["id"], "type": c["type"], **({"fields": c["fields"]} if c["fields"] else {})}
-            for c in self.components
-        ]
-        out["children"] = [c.json() for c in self.children]
-        return out
-
-
-def rect(name, x=0, y=0, w=100, h=40, anchor=(0.5, 0.5), active=True, scale=None):
-    fields = {"anchorMin": vec(*anchor), "anchorMax": vec(*anchor), "sizeDelta": vec(w, h),
-              "anchoredPosition": vec(x, y)}
-    if scale is not None:
-        fields["localScale"] = vec(scale, scale, 1)
-    return Obj(name, ui=True, active=active, **fields)
-
-
-def full(name, active=True):
-    return Obj(name, ui=True, active=active, anchorMin=vec(0, 0), anchorMax=vec(1, 1), sizeDelta=vec(0, 0),
-               anchoredPosition=vec(0, 0))
-
-
-def text(parent, name, value, x=0, y=0, w=300, h=50, size=30, anchor=(0.5, 0.5), c=(1, 1, 1)):
-    o = parent.child(rect(name, x, y, w, h, anchor))
-    return o, o.add("Text", text=value, fontSize=size, alignment=4, color=color(*c))
-
-
-def call(target, method):
-    return {"target": ref(target), "method": method, "mode": "Constant"}
 
 
 def button(parent, name, label, x, y, target, method, w=200, h=70, anchor=(0.5, 0.5), c=(0.2, 0.45, 0.85)):
@@ -122,9 +40,7 @@ def button(parent, name, label, x, y, target, method, w=200, h=70, anchor=(0.5, 
 
 
 def scale_tween(o, name, shown=1.0, hidden=0.0):
-    return o.add("UITween", tweenType=1, tweenName=name, showTime=0.25, hideTime=0.2,
-                 showStartScale=vec(hidden, hidden, 1), showTargetScale=vec(shown, shown, 1),
-                 hideScale=vec(hidden, hidden, 1), ignoreTimeScale=True)
+    return uiscene.scale_tween(o, name, shown, hidden, show_time=0.25, delay=None)
 
 
 def slider(parent, name, x, y, c):
@@ -336,7 +252,7 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     assets = os.path.join(here, "..", "assets")
     write(os.path.join(assets, "scenes", "Garage.json"), build_scene())
-    next_id[0] = 0
+    reset_ids()
     write(os.path.join(assets, "resources", "WatchAdToUnlockItem.json"), build_popup())
 
 

@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from make_ingame_scene import Obj, color, full, rect, ref, scale_tween, text, vec  # noqa: E402
+from uiscene import Obj, color, full, rect, ref, scale_tween, text, vec  # noqa: E402
 
 BLUE = (0.2, 0.45, 0.85)
 # Every locked map at once, for less than the three of them one by one.

@@ -13,18 +13,10 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from make_ingame_scene import Obj, color, full, rect, ref, text, vec  # noqa: E402
+from uiscene import Obj, call, color, full, rect, ref, text, vec  # noqa: E402
 
 BUILD_SCENES = ["Splash", "Suoqu", "Cover", "Help", "Loading", "SceneSelect", "LevelSelect", "Garage", "Shop",
                 "ingame", "SDKDemo"]
-
-
-def call(target, method, arg_type=None, arg=None):
-    c = {"target": ref(target), "method": method, "mode": "Constant"}
-    if arg_type:
-        c["argType"] = arg_type
-        c["arg"] = arg
-    return c
 
 
 def plain_button(parent, name, label, x, y, calls=(), w=240, h=60, c=(0.2, 0.45, 0.8), active=True, size=26):

@@ -15,17 +15,12 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import make_ingame_scene as ui  # noqa: E402
 import reward_content  # noqa: E402
-from make_ingame_scene import Obj, button, color, full, rect, ref, text, vec  # noqa: E402
+from uiscene import Obj, button, color, full, rect, ref, reset_ids, text, vec  # noqa: E402
 
 # Coins of the five tiles of a streak; the last one is a surprise until paid.
 TILE_COINS = [100, 200, 300, 400, 500]
 PANEL = {"asset": "UI/Panel"}
-
-
-def reset_ids():
-    ui.next_id[0] = 0
 
 
 def daily_bonus_window():
@@ -85,7 +80,7 @@ def shop_scene():
     offer.add("Image", sprite=PANEL, type=1, color=color(0.2, 0.32, 0.5))
     text(offer, "Info", "Short on coins? Watch a video for free coins.", 0, 90, 600, 50, size=28)
     spot = offer.child(rect("WatchAdSpot", 0, -40, 300, 90))
-    reward_content.add_shop_video(spot, ui)
+    reward_content.add_shop_video(spot)
     return {"objects": [o.json() for o in (cam, canvas, shop)]}
 
 

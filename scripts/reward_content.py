@@ -1,11 +1,12 @@
 """The rewarded-video pieces placed on the game's own screens, kept apart from
 the screen builders so each screen only calls one function here."""
 
+import uiscene as build
 
-def add_win_video(win, rule_id, build):
+
+def add_win_video(win, rule_id):
     """A video button on the level's win panel: a paid video adds the rule's
-    bonus through GetVideoRew, under the shared cooldown (empty key word).
-    `build` is the scene script's module (rect, text, color, ref)."""
+    bonus through GetVideoRew, under the shared cooldown (empty key word)."""
     panel = win.child(build.rect("WinVideo", 0, -140, 360, 70))
     faces = []
     for name, label, c, active in (("WatchVideo", "VIDEO +1000", (0.15, 0.6, 0.3), True),
@@ -24,11 +25,10 @@ def add_win_video(win, rule_id, build):
     return panel
 
 
-def add_shop_video(spot, build):
+def add_shop_video(spot):
     """The shop's free-coins panel in `spot`: its faces "WatchAd" (the watch
     button), "NoAdToWatch" and "Wait" (with the minutes left) are named scale
-    tweens that ShopWacthAd jumps between. `build` is the scene script's
-    module (rect, text, color, ref, scale_tween)."""
+    tweens that ShopWacthAd jumps between."""
     faces = {}
     for name, label, c in (("WatchAd", "Watch a video: +1000 coins", (0.15, 0.6, 0.3)),
                            ("NoAdToWatch", "No video right now", (0.45, 0.25, 0.25)),
