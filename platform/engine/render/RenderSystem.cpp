@@ -92,11 +92,38 @@ std::vector<Renderer*> RenderSystem::renderers() const {
     return out;
 }
 
+// A road or a city holds thousands of renderers: each finds its slot in
+// the list through the index, and a removal leaves a hole that the list
+// closes, in order, once holes are half of it.
 void RenderSystem::AddRenderer(Renderer* renderer) {
-    AddOnce(renderers_, renderer);
+    if (!renderer) return;
+    auto [slot, added] = rendererSlot_.try_emplace(renderer, renderers_.size());
+    if (!added) {
+        if (renderers_[slot->second].Get() == renderer) return;
+        // A renderer gone without leaving (its address now another's).
+        slot->second = renderers_.size();
+    }
+    renderers_.emplace_back(renderer);
 }
 void RenderSystem::RemoveRenderer(Renderer* renderer) {
-    RemoveFrom(renderers_, renderer);
+    auto slot = rendererSlot_.find(renderer);
+    if (slot == rendererSlot_.end()) return;
+    if (renderers_[slot->second].Get() == renderer) {
+        renderers_[slot->second] = {};
+        ++rendererHoles_;
+    }
+    rendererSlot_.erase(slot);
+    if (rendererHoles_ < kMinHolesToClose || rendererHoles_ * 2 < renderers_.size()) return;
+    rendererSlot_.clear();
+    size_t kept = 0;
+    for (const Ref<Renderer>& ref : renderers_) {
+        Renderer* r = ref.Get();
+        if (!r) continue;
+        rendererSlot_[r] = kept;
+        renderers_[kept++] = ref;
+    }
+    renderers_.resize(kept);
+    rendererHoles_ = 0;
 }
 void RenderSystem::AddAnimator(Animator* animator) {
     AddOnce(animators_, animator);

@@ -6,6 +6,8 @@
 // OnBecameInvisible on their objects' behaviours when that changes. A
 // service of the world, made on first use.
 
+#include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -58,7 +60,12 @@ private:
     World::HookId presentHook_ = 0;
     std::vector<Ref<Camera>> cameras_;
     std::vector<Ref<Light>> lights_;
+    // In the order they were enabled, with holes where one left; the index
+    // gives each listed renderer's slot.
     std::vector<Ref<Renderer>> renderers_;
+    std::unordered_map<const Renderer*, size_t> rendererSlot_;
+    size_t rendererHoles_ = 0;
+    static constexpr size_t kMinHolesToClose = 64;
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<ParticleSystem>> particles_;
     // Storage of the copies the frame passes walk, kept between frames.
