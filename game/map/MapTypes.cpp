@@ -37,6 +37,7 @@ void RegisterMapTypes(engine::TypeRegistry& r) {
         .Method("CreatLevel", &R::CreatLevel)
         .Method("CrearWorld", &R::CrearWorld)
         .Method("Clear", &R::Clear)
+        .Method("CreatOne", &R::CreatOne)
         .Method("Batch", &R::Batch);
     r.Register<Map, MonoBehaviour>("Map")
         .Field("easy", &Map::easy)
@@ -64,7 +65,8 @@ void RegisterMapTypes(engine::TypeRegistry& r) {
         .Field("scale", &MiniMap::scale)
         .Field("centeroffset", &MiniMap::centeroffset)
         .Field("followPlayer", &MiniMap::followPlayer)
-        .Field("isAngleFollowPlayer", &MiniMap::isAngleFollowPlayer);
+        .Field("isAngleFollowPlayer", &MiniMap::isAngleFollowPlayer)
+        .Method("FreashPoints", &MiniMap::FreashPoints);
     r.Register<MiniMapPoint, MonoBehaviour>("MiniMapPoint")
         .Field("type", &MiniMapPoint::type)
         .Field("pointSptite", &MiniMapPoint::pointSptite)

@@ -8,6 +8,7 @@
 #include "engine/log/Debug.h"
 #include "engine/math/Quaternion.h"
 #include "engine/random/Random.h"
+#include "engine/render/StaticBatchingUtility.h"
 #include "game/map/MapNames.h"
 
 namespace {
@@ -199,4 +200,6 @@ void RoadMapCreator::CrearWorld() {
     BestTime = static_cast<float>(map_names::BestTimePerTile * static_cast<int>(mapsName.size()));
 }
 
-void RoadMapCreator::Batch() {}
+void RoadMapCreator::Batch() {
+    engine::StaticBatchingUtility::Combine(gameObject());
+}

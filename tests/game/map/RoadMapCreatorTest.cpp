@@ -7,6 +7,10 @@
 #include "RoadFixture.h"
 #include "engine/math/Quaternion.h"
 #include "engine/random/Random.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 
@@ -182,6 +186,42 @@ TEST_F(RoadMapCreatorTest, ARebuildPlacesTheStoredRoadExactly) {
     ExpectNear({440, 0, 660}, Children("End")[0]->transform()->position(), "end");
     EXPECT_NEAR(270.0f, Yaw(Children("End")[0]), 1e-3f);
     EXPECT_TRUE(creator->loadmap.empty()) << "a rebuild is not a generation";
+}
+
+TEST_F(RoadMapCreatorTest, TheRebuiltRoadIsBatchedAFifthOfASecondAfterItsFirstFrame) {
+    engine::Material asphalt{"Standard"};
+    Map* dune = Tile("Dune", false, false, false);
+    auto* surface = engine::GameObject::Create("Surface");
+    surface->transform()->SetParent(dune->transform(), false);
+    surface->AddComponent<engine::MeshFilter>()->SetOwnedMesh(engine::Mesh::CreatePrimitive("Quad"));
+    surface->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(&asphalt);
+    Use({dune});
+    creator->mapsName = {"Dune", "Dune", "Dune"};
+    creator->mapsPosition = {{0, 0, 220}, {0, 0, 440}, {220, 0, 440}};
+    creator->mapsAnlge = {{0, 0, 0}, {0, 90, 0}, {0, 0, 0}};
+    creator->autoCreat = true;
+    auto drawn = [this](bool batched) {
+        std::vector<engine::MeshRenderer*> out;
+        for (auto* r : creator->GetComponentsInChildren<engine::MeshRenderer>(false))
+            if (r->enabled() && r->isPartOfStaticBatch() == batched) out.push_back(r);
+        return out;
+    };
+    Step(1.0f / 60.0f, 10);
+    EXPECT_EQ(drawn(false).size(), 3u) << "each tile draws on its own until the batch is made";
+    EXPECT_TRUE(drawn(true).empty());
+    Step(1.0f / 60.0f, 8);
+    EXPECT_TRUE(drawn(false).empty()) << "no tile draws on its own";
+    const auto batches = drawn(true);
+    ASSERT_EQ(batches.size(), 1u) << "one material, one batch";
+    EXPECT_EQ(batches[0]->transform()->parent(), creator->transform());
+    engine::Mesh* mesh = batches[0]->mesh();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->vertices.size(), 12u);
+    // The second tile is turned a quarter: its quad's corner is drawn where
+    // the tile itself would have put it.
+    const engine::Transform* second = Children("Dune(Clone)")[1]->transform();
+    const Vector3 corner = second->TransformPoint(engine::Mesh::CreatePrimitive("Quad")->vertices[0]);
+    ExpectNear(corner, batches[0]->transform()->TransformPoint(mesh->vertices[4]), "batched corner");
 }
 
 TEST_F(RoadMapCreatorTest, BadTilesOrTablesStopTheGenerationCleanly) {
