@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the level content under assets/resources/: the vehicles "Bus/car1"
 .. "Bus/car10", the passengers, the map backdrops "View/1" .. "View/4" and
-the layouts "Level/Level1" .. "Level/Level40", with their materials.
+the layouts "Level/Level1" .. "Level/Level40", with their materials, and the
+title screen's street loop in "Cover".
 
     python3 scripts/content/generate.py [--assets DIR] [--only car1,View1,Level1]
 
@@ -17,6 +18,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from common import Palette  # noqa: E402
+from cover import write_cover_scene  # noqa: E402
 from effects import write_effect_assets  # noqa: E402
 from finales import write_finale_assets  # noqa: E402
 from hazards import write_spectator  # noqa: E402
@@ -83,6 +85,8 @@ def main():
     level.write()
     write_garage_content(res, data, wanted)
     write_skins(res, data, wanted)
+    if wanted("Cover"):
+        write_cover_scene(os.path.dirname(res))
     for line in summary:
         print(line)
 
