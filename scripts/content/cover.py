@@ -37,6 +37,10 @@ CHASE = {"distance": 12.0, "height": 5.0, "rotationDamping": 3.0, "heightDamping
 # the frame.
 LATE_UPDATE = 1
 CAR_Y = 0.6
+# The title's full-screen backdrop tints the street instead of hiding it; at
+# this alpha no blend of it comes near the title's yellow.
+BACKDROP = "Background"
+BACKDROP_ALPHA = 0.5
 
 
 def route():
@@ -138,6 +142,18 @@ def _chase(camera, doc, car):
     tf["localPosition"] = {"x": _num(x), "y": _num(car.pos[1] + CHASE["height"]), "z": _num(z)}
 
 
+def _see_through(objects):
+    """Lets the lap show through the canvas's backdrop image."""
+    stack = list(objects)
+    while stack:
+        o = stack.pop()
+        if o.get("name") == BACKDROP:
+            for c in o.get("components", []):
+                if c.get("type") == "Image":
+                    c.setdefault("fields", {}).setdefault("color", {"r": 1, "g": 1, "b": 1})["a"] = BACKDROP_ALPHA
+        stack.extend(o.get("children", []))
+
+
 def write_cover_scene(assets):
     """Patches assets/scenes/Cover.json in place and writes its materials."""
     path = os.path.join(assets, "scenes", "Cover.json")
@@ -151,6 +167,7 @@ def write_cover_scene(assets):
     objects = [o for o in cover["objects"] if o.get("name") not in ROOT_NAMES]
     camera = next(o for o in objects if o.get("name") == CAMERA_NAME)
     _chase(camera, doc, car)
+    _see_through(objects)
     cover["objects"] = objects + [o.to_json() for o in doc.roots]
     with open(path, "w", encoding="utf-8") as f:
         f.write(json.dumps(cover, indent=1, ensure_ascii=False) + "\n")
