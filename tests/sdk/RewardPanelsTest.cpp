@@ -211,6 +211,19 @@ TEST_F(RewardPanelsTest, NoWaitButtonIgnoresASecondPaymentWithinHalfASecond) {
     EXPECT_EQ(paid, 2);
 }
 
+TEST_F(RewardPanelsTest, NoWaitButtonWithoutItsNoVideoButtonIdles) {
+    auto* b = engine::GameObject::Create("Half")->AddComponent<WatchADsGetRewardNoWait>();
+    b->watchAdButton = engine::Ref<engine::Button>(
+        engine::GameObject::Create("W")->AddComponent<engine::Button>());
+    int paid = 0;
+    b->OnReward.AddListener([&] { ++paid; });
+    LoadVideo();
+    b->OnRewardAdCompleted();
+    EXPECT_EQ(paid, 0);
+    EXPECT_EQ(log().Count("Half WatchADsGetRewardNoWait needs watchAdButton and noAdButton; it stays idle"), 1)
+        << "one error, however many frames";
+}
+
 TEST_F(RewardPanelsTest, RewardButtonWithoutVideoTipsToCheckTheConnection) {
     engine::GameObject::Create("FWindow");
     auto* b = engine::GameObject::Create("Skip")->AddComponent<RewardWatchAdButton>();
