@@ -16,7 +16,7 @@ namespace engine {
 class FileRefReader : public FieldRefMapper {
 public:
     explicit FileRefReader(SceneReader& reader) : reader_(reader) {}
-    nlohmann::json WriteRef(const Object*) override { return nullptr; }
+    nlohmann::ordered_json WriteRef(const Object*) override { return nullptr; }
     Object* ReadRef(const nlohmann::json& value, const std::type_info& targetType) override {
         return reader_.ResolveRef(value, targetType);
     }

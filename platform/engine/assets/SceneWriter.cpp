@@ -15,41 +15,12 @@ namespace {
 
 using Ordered = nlohmann::ordered_json;
 
-// Field values come as plain JSON; the document keeps its members in
-// writing order. Moved, not copied: the plain value is a temporary, so only
-// its containers are rebuilt, and strings change hands.
-Ordered ToOrdered(nlohmann::json&& j) {
-    switch (j.type()) {
-        case nlohmann::json::value_t::object: {
-            Ordered out = Ordered::object();
-            auto& members = out.get_ref<Ordered::object_t&>();
-            members.reserve(j.size());
-            // Keys of a plain object are unique already, so no look-up.
-            for (auto& [key, value] : j.get_ref<nlohmann::json::object_t&>())
-                members.emplace_back(key, ToOrdered(std::move(value)));
-            return out;
-        }
-        case nlohmann::json::value_t::array: {
-            Ordered out = Ordered::array();
-            auto& items = out.get_ref<Ordered::array_t&>();
-            items.reserve(j.size());
-            for (auto& value : j.get_ref<nlohmann::json::array_t&>())
-                items.push_back(ToOrdered(std::move(value)));
-            return out;
-        }
-        case nlohmann::json::value_t::string:
-            return std::move(j.get_ref<std::string&>());
-        case nlohmann::json::value_t::boolean:
-            return j.get<bool>();
-        case nlohmann::json::value_t::number_integer:
-            return j.get<int64_t>();
-        case nlohmann::json::value_t::number_unsigned:
-            return j.get<uint64_t>();
-        case nlohmann::json::value_t::number_float:
-            return j.get<double>();
-        default:
-            return nullptr;
-    }
+// Members are appended in writing order; the names of a node are fixed and
+// unique, so no look-up is needed.
+Ordered::object_t& Members(Ordered& node, size_t count) {
+    auto& members = node.get_ref<Ordered::object_t&>();
+    members.reserve(count);
+    return members;
 }
 
 class Writer : public FieldRefMapper {
@@ -67,39 +38,47 @@ public:
 
     Ordered WriteObject(const GameObject& go) {
         Ordered node = Ordered::object();
-        node["id"] = ids_.at(&go);
-        node["name"] = go.GetName();
-        node["tag"] = go.tag();
-        node["layer"] = go.layer();
-        node["active"] = go.activeSelf();
-        node["transform"] = WriteComponent(*go.transform());
+        auto& members = Members(node, 8);
+        members.emplace_back("id", ids_.at(&go));
+        members.emplace_back("name", go.GetName());
+        members.emplace_back("tag", go.tag());
+        members.emplace_back("layer", go.layer());
+        members.emplace_back("active", go.activeSelf());
+        members.emplace_back("transform", WriteComponent(*go.transform(), types_.TypeOf(*go.transform())));
         Ordered components = Ordered::array();
+        auto& list = components.get_ref<Ordered::array_t&>();
+        list.reserve(static_cast<size_t>(go.componentCount()));
         for (int i = 0; i < go.componentCount(); ++i) {
             Component* c = go.GetComponentAtIndex(i);
             if (c == go.transform()) continue;
-            if (!types_.TypeOf(*c)) {
+            const TypeInfo* info = types_.TypeOf(*c);
+            if (!info) {
                 Debug::LogWarning("SceneWriter: component " + types_.TypeNameOf(*c) + " on '" +
                                   go.GetName() + "' is not a registered type; left out");
                 continue;
             }
-            components.push_back(WriteComponent(*c));
+            list.push_back(WriteComponent(*c, info));
         }
-        node["components"] = std::move(components);
+        members.emplace_back("components", std::move(components));
         Ordered children = Ordered::array();
-        for (Transform* child : go.transform()->children()) {
-            children.push_back(WriteObject(*child->gameObject()));
+        const auto& childTransforms = go.transform()->children();
+        auto& childList = children.get_ref<Ordered::array_t&>();
+        childList.reserve(childTransforms.size());
+        for (Transform* child : childTransforms) {
+            childList.push_back(WriteObject(*child->gameObject()));
         }
-        node["children"] = std::move(children);
+        members.emplace_back("children", std::move(children));
         return node;
     }
 
-    nlohmann::json WriteRef(const Object* target) override {
+    Ordered WriteRef(const Object* target) override {
         if (!target) return nullptr;
-        if (auto it = ids_.find(target); it != ids_.end()) return {{"ref", it->second}};
-        if (auto name = Resources::NameOf(target)) return {{"asset", *name}};
+        if (auto it = ids_.find(target); it != ids_.end()) return Single("ref", it->second);
+        if (auto name = Resources::NameOf(target)) return Single("asset", std::move(*name));
         // A component of a cached template is stored by the template's name.
         if (auto* c = dynamic_cast<const Component*>(target)) {
-            if (auto name = Resources::NameOf(c->gameObject())) return {{"asset", *name}};
+            if (auto name = Resources::NameOf(c->gameObject()))
+                return Single("asset", std::move(*name));
         }
         Debug::LogWarning("SceneWriter: field '" + currentField_->name + "' of '" +
                           currentComponent_->GetName() + "' refers to '" + target->GetName() +
@@ -110,27 +89,38 @@ public:
     Object* ReadRef(const nlohmann::json&, const std::type_info&) override { return nullptr; }
 
 private:
-    Ordered WriteComponent(const Component& c) {
+    template <class V>
+    static Ordered Single(const char* key, V&& value) {
         Ordered node = Ordered::object();
-        node["id"] = ids_.at(&c);
-        node["type"] = types_.TypeNameOf(c);
+        Members(node, 1).emplace_back(key, std::forward<V>(value));
+        return node;
+    }
+
+    // `info` is the component's registered type; a transform of an
+    // unregistered class still gets its id and type name.
+    Ordered WriteComponent(const Component& c, const TypeInfo* info) {
+        Ordered node = Ordered::object();
+        auto& members = Members(node, 3);
+        members.emplace_back("id", ids_.at(&c));
+        members.emplace_back("type", info ? info->name : types_.TypeNameOf(c));
         Ordered fields = Ordered::object();
-        if (const TypeInfo* info = types_.TypeOf(c)) {
-            for (const FieldInfo* field : info->AllFields()) {
+        if (info) {
+            const auto& all = info->AllFields();
+            auto& values = Members(fields, all.size());
+            for (const FieldInfo* field : all) {
                 if (!field->toJson) continue;
                 // Named only if a reference cannot be written, which is rare.
                 currentField_ = field;
                 currentComponent_ = &c;
-                nlohmann::json value = field->toJson(c, this);
+                Ordered value = field->toJson(c, this);
                 // A value field without a file form answers null; leaving it
                 // out keeps the component's default when read back.
                 if (value.is_null() && field->kind == FieldKind::Value) continue;
                 // Field names of a type are unique: append without a look-up.
-                fields.get_ref<Ordered::object_t&>().emplace_back(field->name,
-                                                                  ToOrdered(std::move(value)));
+                values.emplace_back(field->name, std::move(value));
             }
         }
-        node["fields"] = std::move(fields);
+        members.emplace_back("fields", std::move(fields));
         return node;
     }
 
@@ -152,8 +142,10 @@ Ordered SceneWriter::WriteObjects(const std::vector<GameObject*>& roots) {
     for (GameObject* root : roots) {
         if (root) writer.AssignIds(*root);
     }
+    auto& objects = document["objects"].get_ref<Ordered::array_t&>();
+    objects.reserve(roots.size());
     for (GameObject* root : roots) {
-        if (root) document["objects"].push_back(writer.WriteObject(*root));
+        if (root) objects.push_back(writer.WriteObject(*root));
     }
     return document;
 }

@@ -4,6 +4,11 @@
 // Reading also takes the short array form ([1,2,3]) and leaves missing
 // channels at their defaults; a value of the wrong JSON type throws
 // nlohmann::json::type_error, which field readers turn into a logged error.
+// Writing fills plain and ordered JSON alike, channels in name order: the
+// order a plain object keeps, so both print the same text.
+
+#include <initializer_list>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -30,18 +35,32 @@ void ReadChannel(const nlohmann::json& j, const char* key, size_t index, V& out)
     auto it = j.find(key);
     if (it != j.end()) out = it->template get<V>();
 }
+
+template <class J>
+concept JsonValue = nlohmann::detail::is_basic_json<J>::value;
+
+// An object of `channels`, given in name order, filled without look-ups.
+template <JsonValue J, class V>
+void WriteChannels(J& j, std::initializer_list<std::pair<const char*, V>> channels) {
+    j = J::object();
+    auto& members = j.template get_ref<typename J::object_t&>();
+    if constexpr (requires { members.reserve(channels.size()); }) members.reserve(channels.size());
+    for (const auto& [key, value] : channels) members.emplace(key, J(value));
+}
 }  // namespace detail
 
-inline void to_json(nlohmann::json& j, const Vector2& v) {
-    j = {{"x", v.x}, {"y", v.y}};
+template <detail::JsonValue J>
+void to_json(J& j, const Vector2& v) {
+    detail::WriteChannels<J, float>(j, {{"x", v.x}, {"y", v.y}});
 }
 inline void from_json(const nlohmann::json& j, Vector2& v) {
     detail::ReadChannel(j, "x", 0, v.x);
     detail::ReadChannel(j, "y", 1, v.y);
 }
 
-inline void to_json(nlohmann::json& j, const Vector3& v) {
-    j = {{"x", v.x}, {"y", v.y}, {"z", v.z}};
+template <detail::JsonValue J>
+void to_json(J& j, const Vector3& v) {
+    detail::WriteChannels<J, float>(j, {{"x", v.x}, {"y", v.y}, {"z", v.z}});
 }
 inline void from_json(const nlohmann::json& j, Vector3& v) {
     detail::ReadChannel(j, "x", 0, v.x);
@@ -49,8 +68,9 @@ inline void from_json(const nlohmann::json& j, Vector3& v) {
     detail::ReadChannel(j, "z", 2, v.z);
 }
 
-inline void to_json(nlohmann::json& j, const Vector4& v) {
-    j = {{"x", v.x}, {"y", v.y}, {"z", v.z}, {"w", v.w}};
+template <detail::JsonValue J>
+void to_json(J& j, const Vector4& v) {
+    detail::WriteChannels<J, float>(j, {{"w", v.w}, {"x", v.x}, {"y", v.y}, {"z", v.z}});
 }
 inline void from_json(const nlohmann::json& j, Vector4& v) {
     detail::ReadChannel(j, "x", 0, v.x);
@@ -59,8 +79,9 @@ inline void from_json(const nlohmann::json& j, Vector4& v) {
     detail::ReadChannel(j, "w", 3, v.w);
 }
 
-inline void to_json(nlohmann::json& j, const Quaternion& q) {
-    j = {{"x", q.x}, {"y", q.y}, {"z", q.z}, {"w", q.w}};
+template <detail::JsonValue J>
+void to_json(J& j, const Quaternion& q) {
+    detail::WriteChannels<J, float>(j, {{"w", q.w}, {"x", q.x}, {"y", q.y}, {"z", q.z}});
 }
 inline void from_json(const nlohmann::json& j, Quaternion& q) {
     detail::ReadChannel(j, "x", 0, q.x);
@@ -69,8 +90,9 @@ inline void from_json(const nlohmann::json& j, Quaternion& q) {
     detail::ReadChannel(j, "w", 3, q.w);
 }
 
-inline void to_json(nlohmann::json& j, const Color& c) {
-    j = {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}};
+template <detail::JsonValue J>
+void to_json(J& j, const Color& c) {
+    detail::WriteChannels<J, float>(j, {{"a", c.a}, {"b", c.b}, {"g", c.g}, {"r", c.r}});
 }
 inline void from_json(const nlohmann::json& j, Color& c) {
     detail::ReadChannel(j, "r", 0, c.r);
@@ -79,8 +101,9 @@ inline void from_json(const nlohmann::json& j, Color& c) {
     detail::ReadChannel(j, "a", 3, c.a);
 }
 
-inline void to_json(nlohmann::json& j, const Color32& c) {
-    j = {{"r", c.r}, {"g", c.g}, {"b", c.b}, {"a", c.a}};
+template <detail::JsonValue J>
+void to_json(J& j, const Color32& c) {
+    detail::WriteChannels<J, uint8_t>(j, {{"a", c.a}, {"b", c.b}, {"g", c.g}, {"r", c.r}});
 }
 inline void from_json(const nlohmann::json& j, Color32& c) {
     detail::ReadChannel(j, "r", 0, c.r);
@@ -89,8 +112,9 @@ inline void from_json(const nlohmann::json& j, Color32& c) {
     detail::ReadChannel(j, "a", 3, c.a);
 }
 
-inline void to_json(nlohmann::json& j, const Rect& r) {
-    j = {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
+template <detail::JsonValue J>
+void to_json(J& j, const Rect& r) {
+    detail::WriteChannels<J, float>(j, {{"height", r.height}, {"width", r.width}, {"x", r.x}, {"y", r.y}});
 }
 inline void from_json(const nlohmann::json& j, Rect& r) {
     detail::ReadChannel(j, "x", 0, r.x);
@@ -99,8 +123,9 @@ inline void from_json(const nlohmann::json& j, Rect& r) {
     detail::ReadChannel(j, "height", 3, r.height);
 }
 
-inline void to_json(nlohmann::json& j, const Bounds& b) {
-    j = {{"center", b.center}, {"extents", b.extents}};
+template <detail::JsonValue J>
+void to_json(J& j, const Bounds& b) {
+    detail::WriteChannels<J, Vector3>(j, {{"center", b.center}, {"extents", b.extents}});
 }
 inline void from_json(const nlohmann::json& j, Bounds& b) {
     detail::ReadChannel(j, "center", 0, b.center);

@@ -10,6 +10,7 @@
 //           w.Field("radius", &Wheel::radius).Field("collider", &Wheel::collider);
 //       });
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,7 +39,7 @@ public:
             using X = typename detail::FieldShape<V>::Target;
             m.toJson = [member](const E& e, FieldRefMapper* mapper) {
                 Object* o = (e.*member).Get();
-                return (mapper && o) ? mapper->WriteRef(o) : nlohmann::json();
+                return (mapper && o) ? mapper->WriteRef(o) : nlohmann::ordered_json();
             };
             m.fromJson = [member](E& e, const nlohmann::json& j, FieldRefMapper* mapper) {
                 Object* o = (mapper && !j.is_null()) ? mapper->ReadRef(j, typeid(X)) : nullptr;
@@ -52,10 +53,11 @@ public:
         } else if constexpr (detail::FieldShape<V>::kind == FieldKind::ReferenceList) {
             using X = typename detail::FieldShape<V>::Target;
             m.toJson = [member](const E& e, FieldRefMapper* mapper) {
-                nlohmann::json array = nlohmann::json::array();
+                nlohmann::ordered_json array = nlohmann::ordered_json::array();
                 for (const Ref<X>& r : e.*member) {
                     Object* o = r.Get();
-                    array.push_back((mapper && o) ? mapper->WriteRef(o) : nlohmann::json());
+                    array.push_back((mapper && o) ? mapper->WriteRef(o)
+                                                  : nlohmann::ordered_json());
                 }
                 return array;
             };
@@ -76,7 +78,9 @@ public:
             };
         } else {
             static_assert(detail::JsonConvertible<V>, "a record member needs a file form");
-            m.toJson = [member](const E& e, FieldRefMapper*) { return nlohmann::json(e.*member); };
+            m.toJson = [member](const E& e, FieldRefMapper*) {
+                return detail::ToFileJson(e.*member);
+            };
             m.fromJson = [member](E& e, const nlohmann::json& j, FieldRefMapper*) {
                 try {
                     V value = e.*member;
@@ -89,12 +93,15 @@ public:
             };
         }
         members_.push_back(std::move(m));
+        SortWritten();
         return *this;
     }
 
-    nlohmann::json ToJson(const E& e, FieldRefMapper* mapper) const {
-        nlohmann::json object = nlohmann::json::object();
-        for (const Member& m : members_) object[m.name] = m.toJson(e, mapper);
+    nlohmann::ordered_json ToJson(const E& e, FieldRefMapper* mapper) const {
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        auto& members = object.get_ref<nlohmann::ordered_json::object_t&>();
+        members.reserve(written_.size());
+        for (size_t i : written_) members.emplace_back(members_[i].name, members_[i].toJson(e, mapper));
         return object;
     }
     // Members missing from `j` keep the record's defaults; a member that
@@ -114,11 +121,29 @@ public:
 private:
     struct Member {
         std::string name;
-        std::function<nlohmann::json(const E&, FieldRefMapper*)> toJson;
+        std::function<nlohmann::ordered_json(const E&, FieldRefMapper*)> toJson;
         std::function<bool(E&, const nlohmann::json&, FieldRefMapper*)> fromJson;
         std::function<void(E&, const ObjectRemap&)> remap;
     };
+    // A record is written with its members in name order, a name described
+    // twice holding the later member, as files have always stored them.
+    void SortWritten() {
+        std::vector<size_t> order(members_.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+            return members_[a].name < members_[b].name;
+        });
+        written_.clear();
+        for (size_t i : order) {
+            if (!written_.empty() && members_[written_.back()].name == members_[i].name)
+                written_.back() = i;
+            else
+                written_.push_back(i);
+        }
+    }
+
     std::vector<Member> members_;
+    std::vector<size_t> written_;  // indices into members_, in writing order
 };
 
 namespace detail {
@@ -132,9 +157,11 @@ FieldInfo MakeStructListField(std::string name, std::vector<E> T::*member,
     f.kind = FieldKind::Value;
     f.valueType = &typeid(std::vector<E>);
     f.toJson = [member, layout](const Component& c, FieldRefMapper* mapper) {
-        nlohmann::json array = nlohmann::json::array();
-        for (const E& e : static_cast<const T&>(c).*member)
-            array.push_back(layout->ToJson(e, mapper));
+        const std::vector<E>& list = static_cast<const T&>(c).*member;
+        nlohmann::ordered_json array = nlohmann::ordered_json::array();
+        auto& items = array.get_ref<nlohmann::ordered_json::array_t&>();
+        items.reserve(list.size());
+        for (const E& e : list) items.push_back(layout->ToJson(e, mapper));
         return array;
     };
     f.fromJson = [member, layout, fieldName = f.name](Component& c, const nlohmann::json& j,

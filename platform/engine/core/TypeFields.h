@@ -3,6 +3,7 @@
 // FieldInfo (value, single reference or reference list), and how a method
 // argument of C++ type A is taken out of a MethodArg.
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/FieldJson.h"
 #include "engine/core/MethodArg.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeInfo.h"
@@ -42,6 +44,35 @@ struct FieldShape<std::vector<Ref<X>>> {
     using Target = X;
 };
 
+// Values whose file form is built straight into ordered JSON: their JSON
+// is the same text in either kind (the math types write their channels in
+// name order). Anything else, whose to_json may know only plain JSON or
+// list members in another order, is built plain and moved over.
+template <class V, class... Kinds>
+constexpr bool kIsOneOf = (std::is_same_v<V, Kinds> || ...);
+template <class V>
+struct WritesOrdered
+    : std::bool_constant<std::is_arithmetic_v<V> ||
+                         kIsOneOf<V, std::string, Vector2, Vector3, Vector4, Quaternion, Color,
+                                  Color32, Rect, Bounds>> {};
+template <class X, class A>
+struct WritesOrdered<std::vector<X, A>> : WritesOrdered<X> {};
+template <class X, size_t N>
+struct WritesOrdered<std::array<X, N>> : WritesOrdered<X> {};
+
+// Plain JSON moved into ordered JSON: strings change hands, containers are
+// rebuilt, object members keep the plain object's (name) order.
+nlohmann::ordered_json ToOrdered(nlohmann::json&& j);
+
+// The file form of a value field's value.
+template <class V>
+nlohmann::ordered_json ToFileJson(const V& value) {
+    if constexpr (WritesOrdered<V>::value)
+        return nlohmann::ordered_json(value);
+    else
+        return ToOrdered(nlohmann::json(value));
+}
+
 inline void LogFieldError(const std::string& field, const std::string& what) {
     Debug::LogError("Field '" + field + "': " + what);
 }
@@ -59,9 +90,12 @@ bool NumberFits(const nlohmann::json& j) {
     return true;
 }
 
+// `view`, when given, reads the value in place (a data member), so writing
+// a file copies it only into the document.
 template <class T, class V>
 FieldInfo MakeField(std::string name, std::function<V(const T&)> get,
-                    std::function<void(T&, const V&)> set) {
+                    std::function<void(T&, const V&)> set,
+                    std::function<const V&(const T&)> view = nullptr) {
     static_assert(!std::is_pointer_v<V>,
                   "store references to engine objects as Ref<T>, never raw pointers");
     using Shape = FieldShape<V>;
@@ -78,9 +112,15 @@ FieldInfo MakeField(std::string name, std::function<V(const T&)> get,
             set(selfMut(to), get(self(from)));
         };
         if constexpr (JsonConvertible<V>) {
-            f.toJson = [get, self](const Component& c, FieldRefMapper*) {
-                return nlohmann::json(get(self(c)));
-            };
+            if (view) {
+                f.toJson = [view, self](const Component& c, FieldRefMapper*) {
+                    return ToFileJson(view(self(c)));
+                };
+            } else {
+                f.toJson = [get, self](const Component& c, FieldRefMapper*) {
+                    return ToFileJson(get(self(c)));
+                };
+            }
             f.fromJson = [get, set, selfMut, self, fieldName = f.name](
                              Component& c, const nlohmann::json& j, FieldRefMapper*) {
                 if (!NumberFits<V>(j)) {
@@ -99,7 +139,7 @@ FieldInfo MakeField(std::string name, std::function<V(const T&)> get,
                 }
             };
         } else {
-            f.toJson = [](const Component&, FieldRefMapper*) { return nlohmann::json(); };
+            f.toJson = [](const Component&, FieldRefMapper*) { return nlohmann::ordered_json(); };
             f.fromJson = [fieldName = f.name](Component&, const nlohmann::json&, FieldRefMapper*) {
                 LogFieldError(fieldName, "has no file form");
                 return false;
@@ -145,17 +185,32 @@ FieldInfo MakeField(std::string name, std::function<V(const T&)> get,
             };
         }
         // Reference fields go through the file's mapper in both directions.
-        f.toJson = [getTargets = f.getTargets, kind = f.kind](const Component& c,
-                                                              FieldRefMapper* mapper) {
-            std::vector<Object*> targets = getTargets(c);
-            auto one = [mapper](Object* o) {
-                return (mapper && o) ? mapper->WriteRef(o) : nlohmann::json();
-            };
-            if (kind == FieldKind::Reference) return one(targets.empty() ? nullptr : targets[0]);
-            nlohmann::json array = nlohmann::json::array();
-            for (Object* o : targets) array.push_back(one(o));
-            return array;
+        auto one = [](const Ref<X>& r, FieldRefMapper* mapper) {
+            Object* o = r.Get();
+            return (mapper && o) ? mapper->WriteRef(o) : nlohmann::ordered_json();
         };
+        if constexpr (Shape::kind == FieldKind::Reference) {
+            f.toJson = [get, self, one](const Component& c, FieldRefMapper* mapper) {
+                return one(get(self(c)), mapper);
+            };
+        } else {
+            auto write = [one](const V& list, FieldRefMapper* mapper) {
+                nlohmann::ordered_json array = nlohmann::ordered_json::array();
+                auto& items = array.get_ref<nlohmann::ordered_json::array_t&>();
+                items.reserve(list.size());
+                for (const Ref<X>& r : list) items.push_back(one(r, mapper));
+                return array;
+            };
+            if (view) {
+                f.toJson = [view, self, write](const Component& c, FieldRefMapper* mapper) {
+                    return write(view(self(c)), mapper);
+                };
+            } else {
+                f.toJson = [get, self, write](const Component& c, FieldRefMapper* mapper) {
+                    return write(get(self(c)), mapper);
+                };
+            }
+        }
         f.fromJson = [setTargets = f.setTargets, kind = f.kind, fieldName = f.name](
                          Component& c, const nlohmann::json& j, FieldRefMapper* mapper) {
             if (!mapper) return false;

@@ -34,8 +34,9 @@ public:
 class FieldRefMapper {
 public:
     virtual ~FieldRefMapper() = default;
-    // The file form of `target`; null for none.
-    virtual nlohmann::json WriteRef(const Object* target) = 0;
+    // The file form of `target`; null for none. Ordered, as written files
+    // keep their members in writing order.
+    virtual nlohmann::ordered_json WriteRef(const Object* target) = 0;
     // The object `value` names, or null; a target not of `targetType` is
     // stored as none. A reader that resolves forward references later may
     // answer null and fill the field afterwards through
@@ -57,8 +58,11 @@ struct FieldInfo {
     const std::type_info* targetType = nullptr;
     std::function<bool(const Object*)> acceptsTarget;
 
-    // False (with nothing changed) when the JSON does not fit the field.
-    std::function<nlohmann::json(const Component&, FieldRefMapper*)> toJson;
+    // The file form, built as the written document's own (ordered) JSON so
+    // a write makes each value once; objects list their members in name
+    // order. fromJson answers false (with nothing changed) when the JSON
+    // does not fit the field.
+    std::function<nlohmann::ordered_json(const Component&, FieldRefMapper*)> toJson;
     std::function<bool(Component&, const nlohmann::json&, FieldRefMapper*)> fromJson;
     std::function<void(const Component& from, Component& to, const ObjectRemap& remap)> copy;
     // Reference kinds: the targets (none as null), and setting them; a

@@ -156,4 +156,43 @@ CallResult TypeRegistry::Call(GameObject& target, std::string_view method,
     return CallResult::NoMethod;
 }
 
+namespace detail {
+
+nlohmann::ordered_json ToOrdered(nlohmann::json&& j) {
+    using Ordered = nlohmann::ordered_json;
+    switch (j.type()) {
+        case nlohmann::json::value_t::object: {
+            Ordered out = Ordered::object();
+            auto& members = out.get_ref<Ordered::object_t&>();
+            members.reserve(j.size());
+            // Keys of a plain object are unique already, so no look-up.
+            for (auto& [key, value] : j.get_ref<nlohmann::json::object_t&>())
+                members.emplace_back(key, ToOrdered(std::move(value)));
+            return out;
+        }
+        case nlohmann::json::value_t::array: {
+            Ordered out = Ordered::array();
+            auto& items = out.get_ref<Ordered::array_t&>();
+            items.reserve(j.size());
+            for (auto& value : j.get_ref<nlohmann::json::array_t&>())
+                items.push_back(ToOrdered(std::move(value)));
+            return out;
+        }
+        case nlohmann::json::value_t::string:
+            return std::move(j.get_ref<std::string&>());
+        case nlohmann::json::value_t::boolean:
+            return j.get<bool>();
+        case nlohmann::json::value_t::number_integer:
+            return j.get<int64_t>();
+        case nlohmann::json::value_t::number_unsigned:
+            return j.get<uint64_t>();
+        case nlohmann::json::value_t::number_float:
+            return j.get<double>();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace detail
+
 }  // namespace engine

@@ -39,7 +39,8 @@ public:
         static_assert(std::is_base_of_v<U, T>, "the field must belong to the type or a base");
         Add(detail::MakeField<T, V>(
             std::move(name), [member](const T& t) -> V { return t.*member; },
-            [member](T& t, const V& v) { t.*member = v; }));
+            [member](T& t, const V& v) { t.*member = v; },
+            [member](const T& t) -> const V& { return t.*member; }));
         return *this;
     }
     // A value read and written through member functions, for state whose

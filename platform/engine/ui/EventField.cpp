@@ -20,31 +20,37 @@ int ArgTypeIndex(const std::string& name) {
 
 }  // namespace
 
-nlohmann::json PersistentListenersToJson(const std::vector<PersistentListener>& listeners,
-                                         FieldRefMapper* mapper) {
-    nlohmann::json out = nlohmann::json::array();
+nlohmann::ordered_json PersistentListenersToJson(const std::vector<PersistentListener>& listeners,
+                                                 FieldRefMapper* mapper) {
+    using Ordered = nlohmann::ordered_json;
+    auto refOf = [mapper](const Object* o) { return (mapper && o) ? mapper->WriteRef(o) : Ordered(); };
+    Ordered out = Ordered::array();
+    auto& items = out.get_ref<Ordered::array_t&>();
+    items.reserve(listeners.size());
     for (const PersistentListener& p : listeners) {
-        nlohmann::json entry;
-        const Object* target = p.target.Get();
-        entry["target"] = (mapper && target) ? mapper->WriteRef(target) : nlohmann::json();
-        entry["method"] = p.methodName;
-        entry["mode"] = p.mode == PersistentArgMode::EventDefined ? "EventDefined" : "Constant";
         const int kind = static_cast<int>(p.argument.index());
-        entry["argType"] = kArgTypes[kind];
-        std::visit(
-            [&](const auto& v) {
+        Ordered arg = std::visit(
+            [&](const auto& v) -> Ordered {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::monostate>) {
-                    entry["arg"] = nullptr;
-                } else if constexpr (std::is_same_v<V, Ref<Object>>) {
-                    const Object* o = v.Get();
-                    entry["arg"] = (mapper && o) ? mapper->WriteRef(o) : nlohmann::json();
-                } else {
-                    entry["arg"] = v;
-                }
+                if constexpr (std::is_same_v<V, std::monostate>)
+                    return nullptr;
+                else if constexpr (std::is_same_v<V, Ref<Object>>)
+                    return refOf(v.Get());
+                else
+                    return v;
             },
             p.argument);
-        out.push_back(std::move(entry));
+        // Members in name order, as listener entries have always been stored.
+        Ordered entry = Ordered::object();
+        auto& members = entry.get_ref<Ordered::object_t&>();
+        members.reserve(5);
+        members.emplace_back("arg", std::move(arg));
+        members.emplace_back("argType", kArgTypes[kind]);
+        members.emplace_back("method", p.methodName);
+        members.emplace_back("mode",
+                             p.mode == PersistentArgMode::EventDefined ? "EventDefined" : "Constant");
+        members.emplace_back("target", refOf(p.target.Get()));
+        items.push_back(std::move(entry));
     }
     return out;
 }

@@ -19,8 +19,8 @@
 
 namespace engine {
 
-nlohmann::json PersistentListenersToJson(const std::vector<PersistentListener>& listeners,
-                                         FieldRefMapper* mapper);
+nlohmann::ordered_json PersistentListenersToJson(const std::vector<PersistentListener>& listeners,
+                                                 FieldRefMapper* mapper);
 // False (with a logged error, `out` untouched) when the JSON is not a list
 // of listeners; entries naming no method are skipped with a logged error.
 bool PersistentListenersFromJson(const nlohmann::json& j, FieldRefMapper* mapper,

@@ -19,6 +19,26 @@ using engine::SceneWriter;
 using engine::Transform;
 using engine::Vector3;
 
+// A value kind of the game's own whose JSON form knows only plain JSON.
+struct Spring {
+    float strength = 0;
+    float damper = 0;
+};
+void to_json(nlohmann::json& j, const Spring& s) {
+    j = {{"strength", s.strength}, {"damper", s.damper}};
+}
+void from_json(const nlohmann::json& j, Spring& s) {
+    s.strength = j.value("strength", 0.0f);
+    s.damper = j.value("damper", 0.0f);
+}
+
+class Sprung : public engine::MonoBehaviour {
+public:
+    Spring spring;
+    engine::Rect area;
+    std::vector<engine::Color32> marks;
+};
+
 class SceneFileTest : public SceneFixture {
 protected:
     std::vector<GameObject*> Read(const std::string& text) {
@@ -83,6 +103,39 @@ TEST_F(SceneFileTest, WrittenSceneReadsBackToTheSameFile) {
     EXPECT_TRUE(rootCopy->transform()->localPosition().ExactlyEquals({1.5f, -2, 3.25f}));
     EXPECT_EQ(a2->label, a->label);
     EXPECT_TRUE(a2->hinge.ExactlyEquals(a->hinge));
+}
+
+// Files hold the members of value objects, records and listeners in name
+// order; the writer keeps that text whichever way a value's JSON is built.
+TEST_F(SceneFileTest, WrittenValuesListTheirMembersInNameOrder) {
+    world()
+        .types()
+        .Register<Sprung, engine::MonoBehaviour>("Sprung")
+        .Field("spring", &Sprung::spring)
+        .Field("area", &Sprung::area)
+        .Field("marks", &Sprung::marks);
+    GameObject* go = GameObject::Create("Go");
+    auto* probe = go->AddComponent<Probe>();
+    probe->tint = engine::Color(0.25f, 0.5f, 0.75f, 1);
+    probe->mounts = {Mount{"front", 2, Ref<Transform>(go->transform()), {}}};
+    auto* sprung = go->AddComponent<Sprung>();
+    sprung->spring = {3, 0.5f};
+    sprung->area = engine::Rect(1, 2, 3, 4);
+    sprung->marks = {engine::Color32(1, 2, 3, 4)};
+
+    const auto written = SceneWriter::WriteObjects({go});
+    const auto& object = written["objects"][0];
+    const auto& probeFields = object["components"][0]["fields"];
+    const auto& sprungFields = object["components"][1]["fields"];
+    const std::pair<const nlohmann::ordered_json&, const char*> cases[] = {
+        {object["transform"]["fields"]["localRotation"], R"({"w":1.0,"x":0.0,"y":0.0,"z":0.0})"},
+        {probeFields["tint"], R"({"a":1.0,"b":0.75,"g":0.5,"r":0.25})"},
+        {probeFields["mounts"], R"([{"at":{"ref":2},"slot":"front","spares":[],"weight":2.0}])"},
+        {sprungFields["spring"], R"({"damper":0.5,"strength":3.0})"},
+        {sprungFields["area"], R"({"height":4.0,"width":3.0,"x":1.0,"y":2.0})"},
+        {sprungFields["marks"], R"([{"a":4,"b":3,"g":2,"r":1}])"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(value.dump(), text);
 }
 
 TEST_F(SceneFileTest, RefsResolveForwardAndToComponentsOfTheNamedObject) {

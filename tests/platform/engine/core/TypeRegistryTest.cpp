@@ -35,7 +35,7 @@ public:
 // Names objects by their object name, as a file's local ids would.
 class NameMapper : public FieldRefMapper {
 public:
-    json WriteRef(const Object* target) override { return target->GetName(); }
+    nlohmann::ordered_json WriteRef(const Object* target) override { return target->GetName(); }
     Object* ReadRef(const json& value, const std::type_info& type) override {
         GameObject* go = GameObject::Find(value.get<std::string>());
         if (!go) return nullptr;

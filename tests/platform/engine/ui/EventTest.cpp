@@ -28,7 +28,9 @@ public:
 // Maps objects to their instance ids, as a file reader or writer would.
 class IdMapper : public FieldRefMapper {
 public:
-    nlohmann::json WriteRef(const Object* target) override { return target->GetInstanceID(); }
+    nlohmann::ordered_json WriteRef(const Object* target) override {
+        return target->GetInstanceID();
+    }
     Object* ReadRef(const nlohmann::json& value, const std::type_info&) override {
         for (Object* o : known) {
             if (o->GetInstanceID() == value.get<int>()) return o;
@@ -172,6 +174,11 @@ TEST_F(EventTest, FileFormRoundTripsAndCopiesRemapTargets) {
     EXPECT_EQ(j[0]["method"], "Add");
     EXPECT_EQ(j[0]["argType"], "Int");
     EXPECT_EQ(j[0]["arg"], 3);
+    // Listener entries are stored with their members in name order.
+    const nlohmann::ordered_json written = field->toJson(*button, &mapper);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : written[0].items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"arg", "argType", "method", "mode", "target"}));
 
     Button* loaded = MakeButton();
     ASSERT_TRUE(field->fromJson(*loaded, j, &mapper));
