@@ -19,11 +19,15 @@ namespace engine {
 class PrefsCheckpointer {
 public:
     // Log pages (of the database's page size) past which a checkpoint is
-    // asked for; SQLite's own automatic checkpoint uses the same size.
-    static constexpr int kCheckpointPages = 1000;
+    // asked for. Once a checkpoint has copied every page, the writer's next
+    // commit starts the log over and SQLite flushes the new log header to
+    // the disk inside that set: one set per this many one-page commits
+    // pays a disk flush, so the size (16 MB at 4 KB pages, four times
+    // SQLite's own default) keeps those sets well under one in a thousand.
+    static constexpr int kCheckpointPages = 4000;
     // Past this the writer checkpoints on its own commit, as a bound on the
     // log's size when sets come faster than the worker can finish.
-    static constexpr int kWriterCheckpointPages = 8 * kCheckpointPages;
+    static constexpr int kWriterCheckpointPages = 10000;
 
     // Opens the worker's connection to `path` and hooks `writer`'s commits.
     // Null when the second connection cannot be opened; the writer then
