@@ -17,9 +17,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <ostream>
 #include <string>
 
 #include "engine/log/Debug.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/core/Object.h"
+#include "game/level/CarParkGameRule.h"
 #include "game/shell/GameRuntime.h"
 
 namespace {
@@ -90,9 +94,23 @@ private:
     std::string path_;
 };
 
-class SteadyFrame : public ::testing::TestWithParam<const char*> {};
+struct SteadyScene {
+    const char* name;
+    const char* scene;
+    // For the level scene: the level and map the save says to play (the
+    // menus would have unlocked both); 0 leaves a fresh save.
+    int level = 0;
+    const char* map = "";
+};
+
+void PrintTo(const SteadyScene& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SteadyFrame : public ::testing::TestWithParam<SteadyScene> {};
 
 TEST_P(SteadyFrame, AllocatesNothing) {
+    const SteadyScene& c = GetParam();
     g_trace = std::getenv("PARKING_ALLOC_TRACE") != nullptr;
     if (g_trace) {
         // backtrace loads its unwinder on first use, which allocates.
@@ -106,20 +124,48 @@ TEST_P(SteadyFrame, AllocatesNothing) {
     settings.dataDir = data.path();
     settings.assetsDir = PARKING_ASSETS_DIR;
     settings.fixedStep = true;
-    settings.startScene = GetParam();
+    settings.startScene = c.scene;
+    if (c.level > 0) {
+        engine::PreferenceStore store(data.path());
+        store.SetInt("hasStartUpBefore", 1);
+        store.SetInt("UserData_nowlevel", c.level);
+        store.SetString("UserData_nowScene", c.map);
+        store.SetInt(std::string(c.map) + "_isunlcok", 1);
+        store.SetInt("level" + std::to_string(c.level) + "_isunlcok", 1);
+    }
     GameRuntime runtime(settings);
     ASSERT_TRUE(runtime.Start());
-    // Long enough for the scene to load and every show animation to end.
-    for (int i = 0; i < 600; ++i) runtime.world().Step(1.0f / 60.0f);
+    // Long enough for the scene to load, every show animation to end and
+    // the analytics events held back over the first ten seconds of a run
+    // to go out (one by one, as the game sends any event).
+    for (int i = 0; i < 900; ++i) runtime.world().Step(1.0f / 60.0f);
+    if (c.level > 0 || std::string(c.scene) == "ingame") {
+        CarParkGameRule* rule = engine::Object::FindObjectOfType<CarParkGameRule>();
+        ASSERT_TRUE(rule && !rule->abandoned() && rule->player) << "the level is being played";
+    }
     g_allocations = 0;
     t_counting = true;
     for (int i = 0; i < 120; ++i) runtime.world().Step(1.0f / 60.0f);
     t_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0) << "allocations in 120 steady frames of " << GetParam();
+    EXPECT_EQ(g_allocations.load(), 0) << "allocations in 120 steady frames of " << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame,
-                         ::testing::Values("Cover", "SceneSelect", "LevelSelect", "Garage", "Shop", "Help"),
-                         [](const auto& info) { return std::string(info.param); });
+// A level scene stands idle at its start: the lights are over and the clock
+// runs while the car waits.
+const SteadyScene kScenes[] = {
+    {"Cover", "Cover"},
+    {"SceneSelect", "SceneSelect"},
+    {"LevelSelect", "LevelSelect"},
+    {"Garage", "Garage"},
+    {"Shop", "Shop"},
+    {"Help", "Help"},
+    {"ingame", "ingame"},
+    {"Level11", "ingame", 11, "scene2"},
+    {"Level21", "ingame", 21, "scene3"},
+    {"Level31", "ingame", 31, "scene4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame, ::testing::ValuesIn(kScenes),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

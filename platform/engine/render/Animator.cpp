@@ -19,18 +19,32 @@ void LogMissing(std::string_view name) {
 
 }  // namespace
 
-int Animator::StringToHash(std::string_view name) {
-    // FNV-1a: the same text gives the same hash in every run.
-    uint32_t h = 2166136261u;
-    for (char c : name) {
+namespace {
+
+// FNV-1a, continued over each part, so "<layer>.<state>" hashes without
+// being put together.
+uint32_t HashOn(uint32_t h, std::string_view part) {
+    for (char c : part) {
         h ^= static_cast<unsigned char>(c);
         h *= 16777619u;
     }
-    return static_cast<int>(h);
+    return h;
+}
+constexpr uint32_t kHashStart = 2166136261u;
+
+}  // namespace
+
+int Animator::StringToHash(std::string_view name) {
+    // The same text gives the same hash in every run.
+    return static_cast<int>(HashOn(kHashStart, name));
 }
 
 bool AnimatorStateInfo::IsName(std::string_view stateName) const {
-    return stateName == name || stateName == layerName + "." + name;
+    if (stateName == name) return true;
+    // "<layer>.<state>", compared in place: games ask this every frame.
+    return stateName.size() == layerName.size() + 1 + name.size() &&
+           stateName.starts_with(layerName) && stateName[layerName.size()] == '.' &&
+           stateName.ends_with(name);
 }
 
 bool AnimatorStateInfo::IsTag(std::string_view tag) const {
@@ -237,7 +251,7 @@ AnimatorStateInfo Animator::Info(int layer, int state, float time) const {
     info.name = s.name;
     info.layerName = l.name;
     info.shortNameHash = StringToHash(s.name);
-    info.fullPathHash = StringToHash(l.name + "." + s.name);
+    info.fullPathHash = static_cast<int>(HashOn(HashOn(HashOn(kHashStart, l.name), "."), s.name));
     info.tagHash = StringToHash(s.tag);
     info.normalizedTime = time / s.length;
     const float rate = std::fabs(s.speed * speed);
@@ -322,13 +336,17 @@ void Animator::RunIKPass() {
     const RuntimeAnimatorController* c = Bind();
     GameObject* go = gameObject();
     if (!c || !go) return;
+    std::vector<Behaviour*> found;
     std::vector<Ref<Behaviour>> handlers;
-    for (Behaviour* b : go->GetComponents<Behaviour>()) {
+    found.swap(ikFound_);
+    handlers.swap(ikHandlers_);
+    go->GetComponents<Behaviour>(found);
+    handlers.clear();
+    for (Behaviour* b : found) {
         if (dynamic_cast<IAnimatorIKHandler*>(b)) handlers.emplace_back(b);
     }
-    if (handlers.empty()) return;
     const Ref<Animator> self(this);
-    for (size_t li = 0; li < c->layers.size(); ++li) {
+    for (size_t li = 0; li < c->layers.size() && !handlers.empty(); ++li) {
         if (!c->layers[li].ikPass) continue;
         for (const Ref<Behaviour>& ref : handlers) {
             if (!self) return;
@@ -338,6 +356,9 @@ void Animator::RunIKPass() {
                 [&] { dynamic_cast<IAnimatorIKHandler*>(b)->OnAnimatorIK(static_cast<int>(li)); });
         }
     }
+    // Back for the next frame (the animator is still alive here).
+    ikFound_.swap(found);
+    ikHandlers_.swap(handlers);
 }
 
 // --- IK ------------------------------------------------------------------------

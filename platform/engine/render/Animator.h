@@ -155,6 +155,10 @@ private:
     mutable Handle bound_;
     mutable std::vector<Value> values_;
     mutable std::vector<LayerState> layers_;
+    // Storage the IK pass reuses every frame; a pass nested inside another
+    // (a handler that steps the animator) takes storage of its own.
+    std::vector<Behaviour*> ikFound_;
+    std::vector<Ref<Behaviour>> ikHandlers_;
     std::array<Goal, 4> goals_{};
     std::array<Hint, 4> hints_{};
     Vector3 lookAt_;

@@ -13,10 +13,12 @@ namespace engine {
 
 namespace {
 
+// Walked in place: a text that changes every second marks its layout each
+// time, and that must not cost a list.
 template <class I>
 bool HasLive(const GameObject* go) {
-    for (Behaviour* b : go->GetComponents<Behaviour>()) {
-        if (dynamic_cast<I*>(b) && b->isActiveAndEnabled()) return true;
+    for (int i = 0; i < go->componentCount(); ++i) {
+        if (dynamic_cast<I*>(LiveBehaviourAt(go, i))) return true;
     }
     return false;
 }
