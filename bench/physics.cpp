@@ -1,9 +1,15 @@
 // One physics step of a side-view level: a four-wheeled car driving along
 // a road of 50 static boxes past 10 trigger zones; and the same car in a
 // car park of 2,000 static boxes, where a step must not grow with the
-// scenery that stands still.
+// scenery that stands still. Then the costs that grow with the scene:
+// switching 20,000 colliders on and off, and a step whose 2,000 resting
+// boxes each touch the floor.
 
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -102,6 +108,73 @@ void BM_PhysicsStepAmong2000StaticBoxes(benchmark::State& state) {
     RunSteps(state, 2000);
 }
 BENCHMARK(BM_PhysicsStepAmong2000StaticBoxes)->Unit(benchmark::kMicrosecond);
+
+// Every collider of a large scene leaves and comes back, in a shuffled
+// order so a removal cannot always find its entry at one end.
+void BM_PhysicsDisableEnable20000Colliders(benchmark::State& state) {
+    Debug::SetConsoleEnabled(false);
+    ManualClock clock;
+    WorldSettings settings;
+    settings.manualClock = &clock;
+    World world(settings);
+    PhysicsWorld& physics = PhysicsWorld::Install(world);
+    constexpr int kCount = 20000;
+    std::vector<BoxCollider*> boxes;
+    boxes.reserve(kCount);
+    for (int i = 0; i < kCount; ++i) {
+        auto* go = GameObject::Create("box");
+        go->transform()->SetPosition(Vector3((i % 200) * 3.0f, 0.5f, (i / 200) * 3.0f));
+        boxes.push_back(go->AddComponent<BoxCollider>());
+    }
+    physics.Step(0.02f);
+    std::vector<BoxCollider*> order = boxes;
+    uint32_t seed = 12345;
+    for (size_t i = order.size(); i > 1; --i) {
+        seed = seed * 1664525u + 1013904223u;
+        std::swap(order[i - 1], order[seed % i]);
+    }
+    for (auto _ : state) {
+        for (BoxCollider* b : order) b->SetEnabled(false);
+        for (BoxCollider* b : boxes) b->SetEnabled(true);
+    }
+    physics.Step(0.02f);
+    state.SetItemsProcessed(state.iterations() * kCount * 2);
+}
+BENCHMARK(BM_PhysicsDisableEnable20000Colliders)->Unit(benchmark::kMillisecond);
+
+// 2,000 dynamic boxes resting on one floor: about 2,000 touching pairs,
+// each with several contact points, gathered and compared every step.
+void BM_PhysicsStepWith2000Contacts(benchmark::State& state) {
+    Debug::SetConsoleEnabled(false);
+    ManualClock clock;
+    WorldSettings settings;
+    settings.manualClock = &clock;
+    World world(settings);
+    PhysicsWorld& physics = PhysicsWorld::Install(world);
+    auto* floor = GameObject::Create("floor");
+    floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
+    floor->AddComponent<BoxCollider>()->SetSize(Vector3(400, 1, 400));
+    std::vector<Rigidbody*> crates;
+    for (int i = 0; i < 2000; ++i) {
+        auto* go = GameObject::Create("crate");
+        go->transform()->SetPosition(Vector3((i % 50) * 3.0f - 75.0f, 0.5f, (i / 50) * 3.0f - 60.0f));
+        go->AddComponent<BoxCollider>();
+        crates.push_back(go->AddComponent<Rigidbody>());
+        crates.back()->SetMass(10.0f);
+    }
+    for (int i = 0; i < 30; ++i) {
+        physics.Step(0.02f);
+        physics.DeliverContacts();
+    }
+    for (auto _ : state) {
+        // Resting boxes would fall asleep and stop touching the step's work.
+        for (Rigidbody* b : crates) b->WakeUp();
+        physics.Step(0.02f);
+        physics.DeliverContacts();
+    }
+    state.counters["pairs"] = static_cast<double>(physics.contactPairCount());
+}
+BENCHMARK(BM_PhysicsStepWith2000Contacts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,12 +1,15 @@
 // Drawing cost through the software renderer at 1280 x 720: a level-like
 // frame (a side-view camera over a vehicle and 200 level shapes, a minimap
 // camera, the HUD canvas) and a menu frame (a backdrop camera and a canvas
-// of panels, buttons and labels).
+// of panels, buttons and labels). And the render system's bookkeeping in a
+// large scene: 20,000 renderers switched off and on.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -148,6 +151,30 @@ void BM_MenuFrame(benchmark::State& state) {
     state.counters["graphics"] = s.frame.graphicsDrawn();
 }
 BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond);
+
+// Switched off in a shuffled order, so a removal cannot always find its
+// entry at one end of the list, then on again.
+void BM_DisableEnable20000Renderers(benchmark::State& state) {
+    testing_support::TestWorld test;
+    RenderSystem::Install(test.world());
+    constexpr int kCount = 20000;
+    std::vector<MeshRenderer*> renderers;
+    renderers.reserve(kCount);
+    for (int i = 0; i < kCount; ++i)
+        renderers.push_back(GameObject::Create("Shape")->AddComponent<MeshRenderer>());
+    std::vector<MeshRenderer*> order = renderers;
+    uint32_t seed = 12345;
+    for (size_t i = order.size(); i > 1; --i) {
+        seed = seed * 1664525u + 1013904223u;
+        std::swap(order[i - 1], order[seed % i]);
+    }
+    for (auto _ : state) {
+        for (MeshRenderer* r : order) r->SetEnabled(false);
+        for (MeshRenderer* r : renderers) r->SetEnabled(true);
+    }
+    state.SetItemsProcessed(state.iterations() * kCount * 2);
+}
+BENCHMARK(BM_DisableEnable20000Renderers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -73,6 +73,8 @@ protected:
     // Book-keeping of the physics world, valid while registered.
     PhysicsWorld* physics_ = nullptr;
     int slot_ = -1;
+    // Place in the world's registration list.
+    int order_ = -1;
     Rigidbody* body_ = nullptr;
     int childIndex_ = -1;
     bool shapeDirty_ = true;

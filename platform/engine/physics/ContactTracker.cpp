@@ -18,6 +18,15 @@ namespace {
 // around zero and must not flicker between enter and exit.
 constexpr float kTouchDistance = 0.005f;
 
+uint64_t PairKey(int32_t idA, int32_t idB) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(idA)) << 32) | static_cast<uint32_t>(idB);
+}
+
+// Fibonacci hashing spreads ids that count up one by one.
+size_t HomeSlot(uint64_t key, size_t mask) {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+}
+
 }  // namespace
 
 void ContactTracker::Gather() {
@@ -26,6 +35,12 @@ void ContactTracker::Gather() {
         return b ? b->velocityBeforeStep_ : Vector3::zero;
     };
     scratchUsed_ = 0;
+    // A new step: older index stamps go stale. On the rare wrap every slot
+    // is wiped so no old slot can pass for a new one.
+    if (++stamp_ == 0) {
+        for (IndexSlot& s : index_) s.stamp = 0;
+        stamp_ = 1;
+    }
     btDispatcher* dispatcher = physics_.dynamics_->getDispatcher();
     const int count = dispatcher->getNumManifolds();
     for (int m = 0; m < count; ++m) {
@@ -47,17 +62,10 @@ void ContactTracker::Gather() {
             Collider* b = swap ? c0 : c1;
             Vector3 normalOnA = ToVector3(pt.m_normalWorldOnB);  // points from body1 to body0
             if (swap) normalOnA = -normalOnA;
-            Pair key;
-            key.idA = a->GetInstanceID();
-            key.idB = b->GetInstanceID();
-            const auto used = scratch_.begin() + static_cast<std::ptrdiff_t>(scratchUsed_);
-            auto found = std::find_if(scratch_.begin(), used,
-                                      [&](const Pair& q) { return q.Same(key); });
-            Pair* target = nullptr;
-            if (found == used) {
-                Pair& pair = NextScratchPair();
-                pair.idA = key.idA;
-                pair.idB = key.idB;
+            bool made = false;
+            Pair& pair = ScratchPairOf(a->GetInstanceID(), b->GetInstanceID(), made);
+            Pair* target = &pair;
+            if (made) {
                 pair.trigger = trigger;
                 pair.a = a;
                 pair.b = b;
@@ -65,9 +73,6 @@ void ContactTracker::Gather() {
                 pair.bodyB = b->body_;
                 pair.velocityA = VelocityOf(pair.bodyA);
                 pair.velocityB = VelocityOf(pair.bodyB);
-                target = &pair;
-            } else {
-                target = &*found;
             }
             if (!trigger) {
                 ContactPoint cp;
@@ -103,6 +108,37 @@ void ContactTracker::Gather() {
     }
     pairs_.swap(scratch_);
     std::swap(pairsUsed_, scratchUsed_);
+}
+
+ContactTracker::Pair& ContactTracker::ScratchPairOf(int32_t idA, int32_t idB, bool& made) {
+    // Kept under half full; grown (and refilled from the pairs so far) in
+    // doublings, so the storage settles at the busiest step's size.
+    if ((scratchUsed_ + 1) * 2 > index_.size()) {
+        index_.assign(std::max<size_t>(64, index_.size() * 2), IndexSlot{});
+        const size_t mask = index_.size() - 1;
+        for (size_t k = 0; k < scratchUsed_; ++k) {
+            const uint64_t key = PairKey(scratch_[k].idA, scratch_[k].idB);
+            size_t at = HomeSlot(key, mask);
+            while (index_[at].stamp == stamp_) at = (at + 1) & mask;
+            index_[at] = {key, static_cast<uint32_t>(k), stamp_};
+        }
+    }
+    const uint64_t key = PairKey(idA, idB);
+    const size_t mask = index_.size() - 1;
+    size_t at = HomeSlot(key, mask);
+    while (index_[at].stamp == stamp_) {
+        if (index_[at].key == key) {
+            made = false;
+            return scratch_[index_[at].pair];
+        }
+        at = (at + 1) & mask;
+    }
+    index_[at] = {key, static_cast<uint32_t>(scratchUsed_), stamp_};
+    made = true;
+    Pair& pair = NextScratchPair();
+    pair.idA = idA;
+    pair.idB = idB;
+    return pair;
 }
 
 ContactTracker::Pair& ContactTracker::NextScratchPair() {

@@ -46,7 +46,6 @@ private:
         Vector3 velocityA;
         Vector3 velocityB;
         bool Before(const Pair& o) const { return idA != o.idA ? idA < o.idA : idB < o.idB; }
-        bool Same(const Pair& o) const { return idA == o.idA && idB == o.idB; }
     };
     struct Event {
         Phase phase;
@@ -64,6 +63,18 @@ private:
     // The next unused pair of scratch_, reset but keeping its storage.
     Pair& NextScratchPair();
     Event& NextEvent(Phase phase, const Pair& pair);
+    // The scratch pair of the two ids, made when this step has none yet;
+    // `made` tells which.
+    Pair& ScratchPairOf(int32_t idA, int32_t idB, bool& made);
+
+    // Open-addressed index of this step's scratch pairs by their two ids,
+    // so a step with thousands of contacts finds each pair at once. A slot
+    // counts only when its stamp is this step's, so nothing is cleared.
+    struct IndexSlot {
+        uint64_t key = 0;
+        uint32_t pair = 0;
+        uint32_t stamp = 0;
+    };
 
     // Every list below keeps its elements (and their contact lists) between
     // steps and counts how many are in use, so a steady step allocates
@@ -73,6 +84,8 @@ private:
     size_t pairsUsed_ = 0;
     std::vector<Pair> scratch_;
     size_t scratchUsed_ = 0;
+    std::vector<IndexSlot> index_;
+    uint32_t stamp_ = 0;
     std::vector<Event> queue_;
     size_t queueUsed_ = 0;
     std::vector<Event> delivering_;  // the queue taken by Deliver

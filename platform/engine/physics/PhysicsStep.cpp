@@ -59,6 +59,7 @@ void PhysicsWorld::RemoveBodyFromWorld(Rigidbody& body) {
 }
 
 void PhysicsWorld::Resolve() {
+    CompactRegistrations();
     if (!dirty_) return;
     dirty_ = false;
     std::vector<Rigidbody*> touched;
@@ -172,10 +173,15 @@ void PhysicsWorld::RebuildWatchLists() {
     }
 }
 
-void PhysicsWorld::Unwatch(const Collider& collider) {
-    std::erase_if(standalone_, [&](const Watched& w) { return w.collider == &collider; });
-    std::erase(bodyTriggers_, &collider);
-    std::erase(leftOut_, &collider);
+void PhysicsWorld::Unwatch(const Collider&) {
+    // Searching the lists for one collider would cost a walk per removal;
+    // they are rebuilt whole at the next Resolve anyway (a removal marks the
+    // world dirty, and nothing reads them before Resolve runs), so until
+    // then they hold nothing.
+    standalone_.clear();
+    bodyTriggers_.clear();
+    leftOut_.clear();
+    dirty_ = true;
 }
 
 void PhysicsWorld::RebuildBody(Rigidbody& body) {
@@ -196,8 +202,9 @@ void PhysicsWorld::RebuildBody(Rigidbody& body) {
 
     body.solids_.clear();
     body.compound_.reset();
+    // Also run from Unregister, before the holes are squeezed out.
     for (Collider* c : colliders_) {
-        if (c->body_ == &body && !c->isTrigger() && c->shape_ && c->placed_)
+        if (c && c->body_ == &body && !c->isTrigger() && c->shape_ && c->placed_)
             body.solids_.push_back(c);
     }
     if (!body.solids_.empty()) {

@@ -56,10 +56,12 @@ PhysicsWorld::~PhysicsWorld() {
     // Components unregister before the world's services stop; whatever is
     // still in the simulation here is only taken out, never touched.
     for (Rigidbody* b : bodies_) {
+        if (!b) continue;
         if (b->body_) dynamics_->removeRigidBody(b->body_.get());
         b->physics_ = nullptr;
     }
     for (Collider* c : colliders_) {
+        if (!c) continue;
         if (c->object_) dynamics_->removeCollisionObject(c->object_.get());
         c->physics_ = nullptr;
     }
@@ -86,7 +88,9 @@ void PhysicsWorld::SetGravity(const Vector3& gravity) {
     }
     gravity_ = gravity;
     dynamics_->setGravity(ToBt(gravity));
-    for (Rigidbody* b : bodies_) b->ConfigureBody();
+    for (Rigidbody* b : bodies_) {
+        if (b) b->ConfigureBody();
+    }
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
@@ -142,6 +146,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider.slot_ = TakeSlot({&collider, nullptr});
     collider.shapeDirty_ = true;
     collider.placed_ = false;
+    collider.order_ = static_cast<int>(colliders_.size());
     colliders_.push_back(&collider);
     if (auto* wheel = dynamic_cast<WheelCollider*>(&collider)) wheels_.push_back(wheel);
     dirty_ = true;
@@ -163,9 +168,13 @@ void PhysicsWorld::Unregister(Collider& collider) {
     collider.shape_.reset();
     FreeSlot(collider.slot_);
     collider.slot_ = -1;
-    colliders_.erase(std::find(colliders_.begin(), colliders_.end(), &collider));
-    auto w = std::find(wheels_.begin(), wheels_.end(), &collider);
-    if (w != wheels_.end()) wheels_.erase(w);
+    if (collider.order_ >= 0 && static_cast<size_t>(collider.order_) < colliders_.size() &&
+        colliders_[collider.order_] == &collider) {
+        colliders_[collider.order_] = nullptr;
+        ++holes_;
+    }
+    collider.order_ = -1;
+    if (auto* wheel = dynamic_cast<WheelCollider*>(&collider)) std::erase(wheels_, wheel);
     collider.physics_ = nullptr;
     dirty_ = true;
 }
@@ -174,6 +183,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
     body.physics_ = this;
     body.slot_ = TakeSlot({nullptr, &body});
     body.compoundDirty_ = true;
+    body.order_ = static_cast<int>(bodies_.size());
     bodies_.push_back(&body);
     dirty_ = true;
 }
@@ -185,7 +195,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     }
     RemoveBodyFromWorld(body);
     for (Collider* c : colliders_) {
-        if (c->body_ != &body) continue;
+        if (!c || c->body_ != &body) continue;
         RemoveStandalone(*c);
         Unwatch(*c);
         c->body_ = nullptr;
@@ -196,9 +206,37 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     body.solids_.clear();
     FreeSlot(body.slot_);
     body.slot_ = -1;
-    bodies_.erase(std::find(bodies_.begin(), bodies_.end(), &body));
+    if (body.order_ >= 0 && static_cast<size_t>(body.order_) < bodies_.size() &&
+        bodies_[body.order_] == &body) {
+        bodies_[body.order_] = nullptr;
+        ++holes_;
+    }
+    body.order_ = -1;
     body.physics_ = nullptr;
     dirty_ = true;
+}
+
+size_t PhysicsWorld::contactPairCount() const {
+    return contacts_->pairCount();
+}
+
+void PhysicsWorld::CompactRegistrations() {
+    if (holes_ == 0) return;
+    holes_ = 0;
+    size_t kept = 0;
+    for (Collider* c : colliders_) {
+        if (!c) continue;
+        c->order_ = static_cast<int>(kept);
+        colliders_[kept++] = c;
+    }
+    colliders_.resize(kept);
+    kept = 0;
+    for (Rigidbody* b : bodies_) {
+        if (!b) continue;
+        b->order_ = static_cast<int>(kept);
+        bodies_[kept++] = b;
+    }
+    bodies_.resize(kept);
 }
 
 const PhysicsWorld::Owner* PhysicsWorld::OwnerOf(const btCollisionObject* object) const {

@@ -78,6 +78,9 @@ public:
     std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int32_t layerMask,
                                          QueryTriggerInteraction triggers);
 
+    // Collider pairs touching after the last step.
+    size_t contactPairCount() const;
+
     // The collider a Bullet object (and compound child) stands for.
     Collider* ColliderOf(const btCollisionObject* object, int childIndex) const;
     // The rigid body a Bullet object moves with, or null.
@@ -108,6 +111,8 @@ private:
     void ShapePose(const Collider& collider, Vector3& position, Quaternion& rotation) const;
     int TakeSlot(Owner owner);
     void FreeSlot(int slot);
+    // Squeezes the holes that unregistering left in the registration lists.
+    void CompactRegistrations();
 
     // Applies pending attachment and shape changes.
     void Resolve();
@@ -143,9 +148,13 @@ private:
 
     std::vector<Owner> owners_;
     std::vector<int> freeSlots_;
-    // Registration order, kept stable so steps are reproducible.
+    // Registration order, kept stable so steps are reproducible. Leaving
+    // one nulls its entry (each knows its place, so a removal costs the
+    // same at any size); the holes go before the next step or query reads
+    // the lists, and a walk that may run in between skips them.
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
+    size_t holes_ = 0;
     std::vector<WheelCollider*> wheels_;
     // What a step looks at besides the bodies, each in registration order,
     // so a step costs what moves rather than what stands: colliders that

@@ -136,6 +136,8 @@ private:
     // Book-keeping of the physics world, valid while registered.
     PhysicsWorld* physics_ = nullptr;
     int slot_ = -1;
+    // Place in the world's registration list.
+    int order_ = -1;
     bool compoundDirty_ = true;
     std::unique_ptr<btRigidBody> body_;
     std::unique_ptr<btCompoundShape> compound_;

@@ -156,4 +156,27 @@ TEST_F(ContactTest, DestroyedReceiversAndDisabledCollidersAreHandled) {
     EXPECT_EQ(record, (std::vector<std::string>{"zone:TriggerExit:second"}));
 }
 
+// Enough touching pairs in one step that finding each pair again (a crate
+// touches the floor at several points) cannot lean on a short list; each
+// pair still begins once and goes on once per step.
+TEST_F(ContactTest, ManyPairsInOneStepEachEnterOnceAndStayOncePerStep) {
+    Box("floor", Vector3(0, -0.5f, 0), Vector3(200, 1, 200));
+    constexpr int kCrates = 300;
+    for (int i = 0; i < kCrates; ++i) {
+        auto* go = GameObject::Create("crate" + std::to_string(i));
+        go->transform()->SetPosition(Vector3((i % 20) * 3.0f - 30.0f, 0.5f, (i / 20) * 3.0f - 20.0f));
+        go->AddComponent<BoxCollider>();
+        go->AddComponent<Rigidbody>();
+        go->AddComponent<Recorder>();
+    }
+    FixedSteps(10);
+    EXPECT_EQ(physics().contactPairCount(), static_cast<size_t>(kCrates));
+    for (int i = 0; i < kCrates; ++i) {
+        const std::string crate = "crate" + std::to_string(i);
+        ASSERT_EQ(Count(crate + ":CollisionEnter:floor"), 1) << crate;
+        ASSERT_EQ(Count(crate + ":CollisionStay:floor"), 9) << crate;
+    }
+    EXPECT_EQ(record.size(), static_cast<size_t>(kCrates * 10));
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -109,6 +112,41 @@ TEST_F(QueryTest, MovedCollidersAndOtherShapesAreSeen) {
     pill->AddComponent<CapsuleCollider>();
     ASSERT_TRUE(Physics::Raycast(Vector3(-20, 5, 0), Vector3::down, hit));
     EXPECT_NEAR(hit.distance, 4.0f, 1e-3f);
+}
+
+// Colliders leaving and coming back keep the registration order queries
+// report (and steps walk), and a collider left standing is still read in
+// when it moves after another one left.
+TEST_F(QueryTest, LeavingAndReturningKeepRegistrationOrder) {
+    std::vector<BoxCollider*> row;
+    for (int i = 0; i < 8; ++i)
+        row.push_back(Box("row" + std::to_string(i), Vector3(40.0f + i * 0.1f, 0, 0), Vector3(1, 1, 1)));
+    auto names = [] {
+        std::string out;
+        for (Collider* c : Physics::OverlapSphere(Vector3(40.4f, 0, 0), 0.5f))
+            out += c->name().substr(3);
+        return out;
+    };
+    ASSERT_EQ(names(), "01234567");
+    row[1]->SetEnabled(false);
+    row[5]->SetEnabled(false);
+    EXPECT_EQ(names(), "023467");
+    // Enough leave that the holes are squeezed out in between.
+    for (int i : {2, 3, 6}) row[i]->SetEnabled(false);
+    row[5]->SetEnabled(true);
+    row[2]->SetEnabled(true);
+    EXPECT_EQ(names(), "04752");
+    FixedSteps(1);
+    EXPECT_EQ(names(), "04752");
+
+    // Only the step may read the move in.
+    physics().autoSyncTransforms = false;
+    row[7]->transform()->SetPosition(Vector3(60, 0, 0));
+    FixedSteps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(60, 5, 0), Vector3::down, hit));
+    EXPECT_EQ(hit.collider(), row[7]);
+    EXPECT_EQ(names(), "0452");
 }
 
 }  // namespace
