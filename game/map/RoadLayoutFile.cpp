@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/text/CodePoints.h"
+
 namespace {
 
 enum class Kind : uint8_t { Object, Array, String, Scalar };
@@ -32,27 +34,9 @@ int Hex(char c) {
     return -1;
 }
 
-void PutUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 // Reads the string whose opening quote is at `pos`; leaves `pos` past the
-// closing quote. Only the decoded text matters to callers (keys and type
-// names), so lone surrogates are kept as they come.
+// closing quote. An escaped surrogate pair decodes to its one character; a
+// lone surrogate becomes U+FFFD.
 bool ReadString(std::string_view t, size_t& pos, std::string& out) {
     ++pos;
     while (pos < t.size()) {
@@ -104,7 +88,20 @@ bool ReadString(std::string_view t, size_t& pos, std::string& out) {
                     cp = cp * 16 + static_cast<uint32_t>(h);
                 }
                 pos += 4;
-                PutUtf8(out, cp);
+                uint32_t low = 0;
+                if (cp >= 0xD800 && cp <= 0xDBFF && pos + 6 <= t.size() && t[pos] == '\\' &&
+                    t[pos + 1] == 'u') {
+                    for (int i = 0; i < 4; ++i) {
+                        const int h = Hex(t[pos + 2 + i]);
+                        low = h < 0 ? 0 : low * 16 + static_cast<uint32_t>(h);
+                        if (h < 0) break;
+                    }
+                }
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    pos += 6;
+                }
+                engine::text::AppendUtf8(out, cp);
                 break;
             }
             default:

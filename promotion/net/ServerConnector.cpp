@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/crypto/Digest.h"
+#include "engine/text/CodePoints.h"
 
 namespace PromotSystem {
 
@@ -38,24 +39,6 @@ std::vector<uint16_t> Utf16Units(std::string_view s) {
         }
     }
     return units;
-}
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 }  // namespace
@@ -203,12 +186,12 @@ std::string ServerConnector::GetSHA1(std::string_view input) {
         for (size_t i = 0; i < units.size(); ++i) {
             uint16_t u = units[i];
             if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-                AppendUtf8(sorted, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
+                engine::text::AppendUtf8(sorted, 0x10000 + ((u - 0xD800) << 10) + (units[i + 1] - 0xDC00));
                 ++i;
             } else if (u >= 0xD800 && u <= 0xDFFF) {
-                AppendUtf8(sorted, 0xFFFD);
+                engine::text::AppendUtf8(sorted, 0xFFFD);
             } else {
-                AppendUtf8(sorted, u);
+                engine::text::AppendUtf8(sorted, u);
             }
         }
     }

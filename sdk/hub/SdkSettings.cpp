@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "engine/core/World.h"
 #include "engine/log/Debug.h"
+#include "engine/text/SmallFile.h"
 #include "json/JsonText.h"
 
 namespace {
@@ -24,21 +23,18 @@ constexpr uintmax_t kMaxFileBytes = 1u << 16;
 SdkSettings SdkSettings::Load(const std::string& dataDir) {
     if (dataDir.empty()) return {};
     const std::filesystem::path path = std::filesystem::path(dataDir) / kFileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return {};
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxFileBytes) {
-        engine::Debug::LogError("SDK settings " + path.string() + " are too large or unreadable; using the defaults");
-        return {};
+    engine::SmallFileRead file = engine::ReadSmallFile(path, kMaxFileBytes);
+    switch (file.outcome) {
+        case engine::SmallFileRead::Outcome::Read: break;
+        case engine::SmallFileRead::Outcome::Missing: return {};
+        case engine::SmallFileRead::Outcome::TooLarge:
+            engine::Debug::LogError("SDK settings " + path.string() + " are too large or unreadable; using the defaults");
+            return {};
+        case engine::SmallFileRead::Outcome::Unreadable:
+            engine::Debug::LogError("SDK settings " + path.string() + " cannot be read; using the defaults");
+            return {};
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-        engine::Debug::LogError("SDK settings " + path.string() + " cannot be read; using the defaults");
-        return {};
-    }
-    return Parse(text.str(), path.string());
+    return Parse(file.text, path.string());
 }
 
 SdkSettings SdkSettings::Parse(std::string_view jsonText, const std::string& source) {
