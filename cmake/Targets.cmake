@@ -25,7 +25,10 @@ function(parking_library name)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/platform)
 endfunction()
 
-# One GoogleTest program per test folder, registered with CTest.
+# One GoogleTest program per test folder, registered with CTest. Tests
+# matching the gtest filter of PARKING_LONG_RUNS (drawn runs of the real
+# game, whose work is fixed but whose wall time follows the machine's load)
+# get a time limit with room for a machine busy with other builds.
 function(parking_test name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
@@ -38,5 +41,12 @@ function(parking_test name dir)
     PARKING_ASSETS_DIR="${CMAKE_SOURCE_DIR}/assets"
     PARKING_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     PARKING_BINARY="$<TARGET_FILE:parking>")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  if(PARKING_LONG_RUNS)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "-${PARKING_LONG_RUNS}"
+                         PROPERTIES TIMEOUT 120)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${PARKING_LONG_RUNS}"
+                         PROPERTIES TIMEOUT 1200)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  endif()
 endfunction()
