@@ -226,6 +226,7 @@ def build_scene():
     page.components[0]["fields"] = fields
 
     canvas.child(full("FWindow"))
+    objects.append(uiscene.menu_music())
     return {"objects": [o.json() for o in objects]}
 
 

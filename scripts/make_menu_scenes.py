@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from uiscene import Obj, color, full, rect, ref, scale_tween, text, vec  # noqa: E402
+from uiscene import Obj, color, full, menu_music, rect, ref, scale_tween, text, vec  # noqa: E402
 
 BLUE = (0.2, 0.45, 0.85)
 # Every locked map at once, for less than the three of them one by one.
@@ -196,7 +196,7 @@ def scene_select():
         "unlockButtonsPivot": ref(unlock_pivot.tid),
     }
     themed = [o.json() for o in theme_objects(Obj)]
-    return {"objects": [camera().json(), canvas.json(), banner().json()] + themed}, panel
+    return {"objects": [camera().json(), canvas.json(), banner().json()] + themed + [menu_music().json()]}, panel
 
 
 def skip_offer(page):
@@ -252,7 +252,8 @@ def level_select():
     levels.components[0]["fields"]["copyLevel"] = ref(tmpl.id)
     page.components[0]["fields"] = {"maker": ref(maker_id)}
     skip_offer(page)
-    return {"objects": [camera().json(), canvas.json()] + [o.json() for o in theme_objects(Obj)]}
+    return {"objects": [camera().json(), canvas.json()] + [o.json() for o in theme_objects(Obj)]
+            + [menu_music().json()]}
 
 
 def write(root, name, doc):

@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import reward_content  # noqa: E402
-from uiscene import Obj, button, color, full, rect, ref, reset_ids, text, vec  # noqa: E402
+from uiscene import Obj, button, color, full, menu_music, rect, ref, reset_ids, text, vec  # noqa: E402
 
 # Coins of the five tiles of a streak; the last one is a surprise until paid.
 TILE_COINS = [100, 200, 300, 400, 500]
@@ -81,7 +81,7 @@ def shop_scene():
     text(offer, "Info", "Short on coins? Watch a video for free coins.", 0, 90, 600, 50, size=28)
     spot = offer.child(rect("WatchAdSpot", 0, -40, 300, 90))
     reward_content.add_shop_video(spot)
-    return {"objects": [o.json() for o in (cam, canvas, shop)]}
+    return {"objects": [o.json() for o in (cam, canvas, shop, menu_music())]}
 
 
 def write(path, doc):

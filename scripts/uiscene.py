@@ -145,3 +145,11 @@ def button(parent, name, label, x, y, target, method, w=220, h=70, anchor=(0.5, 
                                   ref(arg) if arg is not None else None)])
     text(o, "Label", label, 0, 0, w, h, size=28)
     return o
+
+
+def menu_music():
+    """The menus' music: every menu scene names the title playlist, so it
+    plays on across them and starts again after a level's own music."""
+    o = Obj("BGM")
+    o.add("BGMStayCtrl", MusicName="Cover")
+    return o

@@ -1,5 +1,10 @@
-// The title scene's settings panel, the coin display, and the tree sweep.
+// The title scene's settings panel, the coin display, the tree sweep and
+// the menus' music.
 
+#include "audiomanager/AudioManager.h"
+#include "audiomanager/AudioManagerTypes.h"
+#include "audiomanager/PlaylistController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "game/menus/Cover.h"
 #include "game/menus/Dontde.h"
@@ -62,6 +67,38 @@ TEST_F(TitleScreensTest, TheTreeSweepTakesActiveTreesOnly) {
     engine::SceneManager::LoadScene("Help");
     Step(kDt, 2);
     EXPECT_TRUE(engine::Ref<Dontde>(keeper)) << "kept across the load";
+}
+
+// Every menu names the title playlist: it starts on the title, plays on
+// (not from its start) through the other menus, and comes back after a
+// level's own music.
+TEST_F(TitleScreensTest, TheMenusPlayTheTitleMusicOnAcrossScenes) {
+    using audiomanager::AudioManager;
+    auto playing = [] {
+        audiomanager::PlaylistController* c = AudioManager::playlistController();
+        return c && c->isPlaying() ? c->currentPlaylistName() : std::string("(none)");
+    };
+    auto position = [] {
+        audiomanager::PlaylistController* c = AudioManager::playlistController();
+        return c && c->source() ? c->source()->time() : -1.0f;
+    };
+    audiomanager::Install(world());  // as the game's runtime does
+    StartIn("Cover");
+    Run(0.3f);
+    ASSERT_EQ(playing(), "Cover");
+    float last = position();
+    for (const char* scene : {"SceneSelect", "Garage", "LevelSelect", "Shop"}) {
+        engine::SceneManager::LoadScene(scene);
+        Run(0.3f);
+        ASSERT_EQ(Active(), scene);
+        EXPECT_EQ(playing(), "Cover") << scene;
+        EXPECT_GT(position(), last) << scene << ": the song went on, it did not start again";
+        last = position();
+    }
+    AudioManager::StartPlaylist("InGame");
+    engine::SceneManager::LoadScene("LevelSelect");
+    Run(0.3f);
+    EXPECT_EQ(playing(), "Cover");
 }
 
 }  // namespace
