@@ -93,7 +93,7 @@ void BM_WriteScene(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * roots * 5);
 }
-BENCHMARK(BM_WriteScene)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteScene)->Arg(200)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The JSON library's own share of a write: the text of a built document.
 // BM_WriteScene over this is what building the document costs on top.
@@ -107,7 +107,7 @@ void BM_DumpWrittenScene(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(document.dump().size());
     state.SetItemsProcessed(state.iterations() * roots * 5);
 }
-BENCHMARK(BM_DumpWrittenScene)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DumpWrittenScene)->Arg(200)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

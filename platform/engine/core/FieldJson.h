@@ -44,8 +44,14 @@ template <JsonValue J, class V>
 void WriteChannels(J& j, std::initializer_list<std::pair<const char*, V>> channels) {
     j = J::object();
     auto& members = j.template get_ref<typename J::object_t&>();
-    if constexpr (requires { members.reserve(channels.size()); }) members.reserve(channels.size());
-    for (const auto& [key, value] : channels) members.emplace(key, J(value));
+    // An ordered object is a list: reserved and appended to, as its emplace
+    // would search it for each key first.
+    if constexpr (requires { members.reserve(channels.size()); }) {
+        members.reserve(channels.size());
+        for (const auto& [key, value] : channels) members.emplace_back(key, J(value));
+    } else {
+        for (const auto& [key, value] : channels) members.emplace(key, J(value));
+    }
 }
 }  // namespace detail
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/assets/SceneReader.h"
 #include "engine/assets/SceneWriter.h"
 #include "engine/core/ObjectQueries.h"
@@ -159,6 +161,37 @@ TEST_F(SceneFileTest, RefsResolveForwardAndToComponentsOfTheNamedObject) {
     EXPECT_FALSE(a->linked[1]);
     EXPECT_EQ(a->linked[2].Get(), c);
     EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
+}
+
+// A root that also sits under another written root is written in both
+// places with the ids it got first, so references to it name one object;
+// objects after it still get ids of their own.
+TEST_F(SceneFileTest, AnObjectWrittenTwiceKeepsTheIdsItGotFirst) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(root->transform(), false);
+    child->AddComponent<Probe>();
+    GameObject* after = GameObject::Create("After");
+    after->AddComponent<Probe>()->partner = Ref<Probe>(child->GetComponent<Probe>());
+
+    const auto written = SceneWriter::WriteObjects({root, child, after});
+    const auto& objects = written["objects"];
+    ASSERT_EQ(objects.size(), 3u);
+    const auto& nested = objects[0]["children"][0];
+    for (const char* part : {"id", "transform", "components"}) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(objects[1][part].dump(), nested[part].dump());
+    }
+    const auto& partner = objects[2]["components"][0]["fields"]["partner"];
+    EXPECT_EQ(partner.dump(), R"({"ref":)" + nested["components"][0]["id"].dump() + "}");
+    std::set<int64_t> ids;
+    for (const auto* node : {&objects[0], &nested, &objects[2]}) {
+        ids.insert((*node)["id"].get<int64_t>());
+        ids.insert((*node)["transform"]["id"].get<int64_t>());
+        for (const auto& component : (*node)["components"])
+            ids.insert(component["id"].get<int64_t>());
+    }
+    EXPECT_EQ(ids.size(), 8u);
 }
 
 TEST_F(SceneFileTest, BadContentIsLoggedWithTheFileAndTheRestLoads) {
