@@ -1,7 +1,7 @@
 // One physics step of a side-view level: a four-wheeled car driving along
 // a road of 50 static boxes past 10 trigger zones; and the same car in a
-// car park of 2,000 static boxes, where a step must not grow with the
-// scenery that stands still. Then the costs that grow with the scene:
+// car park of 2,000 and of 20,000 static boxes, where a step must not grow
+// with the scenery that stands still. Then the costs that grow with the scene:
 // switching 20,000 colliders on and off, and a step whose 2,000 resting
 // boxes each touch the floor.
 
@@ -108,6 +108,13 @@ void BM_PhysicsStepAmong2000StaticBoxes(benchmark::State& state) {
     RunSteps(state, 2000);
 }
 BENCHMARK(BM_PhysicsStepAmong2000StaticBoxes)->Unit(benchmark::kMicrosecond);
+
+// Ten times the car park: the step should cost about what it costs among
+// 2,000, since none of the boxes moves.
+void BM_PhysicsStepAmong20000StaticBoxes(benchmark::State& state) {
+    RunSteps(state, 20000);
+}
+BENCHMARK(BM_PhysicsStepAmong20000StaticBoxes)->Unit(benchmark::kMicrosecond);
 
 // Every collider of a large scene leaves and comes back, in a shuffled
 // order so a removal cannot always find its entry at one end.

@@ -16,6 +16,10 @@ Transform::~Transform() {
     // is freed while still linked (world teardown of a broken hierarchy).
     for (Transform* child : children_) child->parent_ = nullptr;
     DetachFromParent();
+    if (movedAt_ >= 0) {
+        if (World* world = gameObject() ? gameObject()->world() : nullptr)
+            world->movedTransforms().Drop(*this);
+    }
 }
 
 void Transform::DetachFromParent() {
@@ -143,12 +147,18 @@ void Transform::DetachChildren() {
 
 void Transform::MarkWorldDirty() {
     hasChanged = true;
-    ++poseVersion_;
-    // Its descendants are stale already, and so bumped since last read:
-    // reading any of their poses would have cleaned this node too.
+    if (watchers_ && movedAt_ < 0) QueueMove();
+    // Its descendants are stale already, each queued when it went stale
+    // and not read since: reading any of them would have cleaned this node
+    // too.
     if (worldDirty_) return;
     worldDirty_ = true;
     for (Transform* child : children_) child->MarkWorldDirty();
+}
+
+void Transform::QueueMove() {
+    if (World* world = gameObject() ? gameObject()->world() : nullptr)
+        world->movedTransforms().Queue(*this);
 }
 
 void Transform::UpdateWorld() const {

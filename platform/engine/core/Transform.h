@@ -105,11 +105,6 @@ public:
 
     // Set by every pose change; only the user clears it.
     bool hasChanged = true;
-    // Moves on with every change of the world pose (this node's or an
-    // ancestor's) since the pose was last read, so a system that keeps a
-    // copy of the pose can tell, without reading it, that the copy is
-    // still good: equal to what it saw when it last read the pose.
-    uint32_t poseVersion() const { return poseVersion_; }
 
 protected:
     // After the parent changed (and the world pose was kept or not); the
@@ -124,9 +119,12 @@ protected:
 private:
     friend class Cloner;
     friend class LifeCycle;
+    friend class MovedTransforms;
 
     void UpdateWorld() const;
     void DetachFromParent();
+    // Tells the world's list of moved transforms.
+    void QueueMove();
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
@@ -136,7 +134,10 @@ private:
     mutable Matrix4x4 localToWorld_;
     mutable Quaternion worldRotation_;
     mutable bool worldDirty_ = true;
-    uint32_t poseVersion_ = 0;
+    // How many watch this transform's moves on the world's list, and its
+    // place there while queued.
+    uint16_t watchers_ = 0;
+    int32_t movedAt_ = -1;
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/InvokeQueue.h"
 #include "engine/core/LifeCycle.h"
+#include "engine/core/MovedTransforms.h"
 #include "engine/core/ObjectIndex.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
@@ -76,6 +77,8 @@ public:
     const TypeRegistry& types() const { return types_; }
     LifeCycle& lifeCycle() { return lifeCycle_; }
     InvokeQueue& invokes() { return invokes_; }
+    // The watched transforms that moved since their watcher last looked.
+    MovedTransforms& movedTransforms() { return movedTransforms_; }
 
     // --- frame -----------------------------------------------------------
     void Frame();
@@ -212,6 +215,7 @@ private:
     TypeRegistry types_;
     LifeCycle lifeCycle_{*this};
     InvokeQueue invokes_;
+    MovedTransforms movedTransforms_{*this};
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     size_t objectHoles_ = 0;

@@ -87,8 +87,9 @@ protected:
     Vector3 lastPosition_;
     Quaternion lastRotation_;
     Vector3 lastScale_;
-    // The transform's pose version when the pose above was read.
-    uint32_t syncedPose_ = 0;
+    // The transform whose moves the world watches for this collider (an
+    // object of its own without a body, read in when it moves); else null.
+    Transform* watched_ = nullptr;
     // Pose relative to the body's frame (trigger colliders of a body).
     Vector3 localPosition_;
     Quaternion localRotation_;

@@ -48,9 +48,38 @@ void PhysicsWorld::ShapePose(const Collider& collider, Vector3& position,
     position = t->position() + rotation * Vector3::Scale(collider.ShapeOffset(), scale);
 }
 
+// Bullet's world walks its whole object list several times a step, woken
+// or not; a still object there costs every step whether anything comes
+// near it or not. Kept in the broadphase alone it is still met by rays,
+// sweeps, overlaps and the pairs of what moves, and costs nothing while it
+// stands. Its proxy is made as the world would make it, so the pairs it
+// takes part in come in the same order.
+void PhysicsWorld::AddStill(btCollisionObject& object) {
+    btVector3 min, max;
+    const btCollisionShape* shape = object.getCollisionShape();
+    shape->getAabb(object.getWorldTransform(), min, max);
+    object.setBroadphaseHandle(broadphase_->createProxy(min, max, shape->getShapeType(), &object,
+                                                        kStaticGroup, kStaticMask,
+                                                        dynamics_->getDispatcher()));
+}
+
 void PhysicsWorld::RemoveStandalone(Collider& collider) {
-    if (!collider.object_) return;
-    dynamics_->removeCollisionObject(collider.object_.get());
+    if (collider.watched_) {
+        world_.movedTransforms().Unwatch(*collider.watched_);
+        collider.watched_ = nullptr;
+    }
+    btCollisionObject* object = collider.object_.get();
+    if (!object) return;
+    if (object->isStaticObject()) {
+        if (btBroadphaseProxy* proxy = object->getBroadphaseHandle()) {
+            btDispatcher* dispatcher = dynamics_->getDispatcher();
+            broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher);
+            broadphase_->destroyProxy(proxy, dispatcher);
+            object->setBroadphaseHandle(nullptr);
+        }
+    } else {
+        dynamics_->removeCollisionObject(object);
+    }
     collider.object_.reset();
 }
 
@@ -141,7 +170,6 @@ void PhysicsWorld::Resolve() {
         ShapePose(*c, p, q);
         c->lastPosition_ = c->transform()->position();
         c->lastRotation_ = c->transform()->rotation();
-        c->syncedPose_ = c->transform()->poseVersion();
         object->setWorldTransform(ToBt(p, q));
         object->setInterpolationWorldTransform(object->getWorldTransform());
         if (c->body_) {
@@ -149,9 +177,13 @@ void PhysicsWorld::Resolve() {
             Quaternion inv = Quaternion::Inverse(bt->rotation());
             c->localRotation_ = inv * q;
             c->localPosition_ = inv * (p - bt->position());
+        } else if (world_.movedTransforms().Watch(*c->transform())) {
+            c->watched_ = c->transform();
         }
-        dynamics_->addCollisionObject(object.get(), moving ? kMovingGroup : kStaticGroup,
-                                      moving ? kMovingMask : kStaticMask);
+        if (moving)
+            dynamics_->addCollisionObject(object.get(), kMovingGroup, kMovingMask);
+        else
+            AddStill(*object);
         c->object_ = std::move(object);
     }
     for (Rigidbody* b : touched) RebuildBody(*b);
@@ -159,17 +191,11 @@ void PhysicsWorld::Resolve() {
 }
 
 void PhysicsWorld::RebuildWatchLists() {
-    standalone_.clear();
     bodyTriggers_.clear();
     leftOut_.clear();
     for (Collider* c : colliders_) {
         if (!c->placed_ && c->HasSimulatedShape()) leftOut_.push_back(c);
-        if (!c->object_) continue;
-        if (c->body_) {
-            bodyTriggers_.push_back(c);
-        } else {
-            standalone_.push_back({c, c->transform(), c->syncedPose_});
-        }
+        if (c->object_ && c->body_) bodyTriggers_.push_back(c);
     }
 }
 
@@ -178,7 +204,6 @@ void PhysicsWorld::Unwatch(const Collider&) {
     // they are rebuilt whole at the next Resolve anyway (a removal marks the
     // world dirty, and nothing reads them before Resolve runs), so until
     // then they hold nothing.
-    standalone_.clear();
     bodyTriggers_.clear();
     leftOut_.clear();
     dirty_ = true;
@@ -300,15 +325,31 @@ void PhysicsWorld::SyncIn() {
         if (!c->placed_ && c->shapeDirty_ && physics_detail::IsFinite(c->transform()->position()))
             dirty_ = true;
     }
-    for (Watched& w : standalone_) {
-        // Only what moved since the last read costs more than this.
-        Transform* t = w.transform;
-        if (t->poseVersion() == w.syncedPose) continue;
-        Collider* c = w.collider;
+    SyncMovedColliders();
+    PlaceBodyTriggers();
+}
+
+void PhysicsWorld::SyncMovedColliders() {
+    moved_.clear();
+    world_.movedTransforms().Take([this](Transform& t) {
+        if (GameObject* go = t.gameObject()) go->GetComponents(found_);
+        for (Collider* c : found_) {
+            if (c->watched_ == &t) moved_.push_back(c);
+        }
+        found_.clear();
+    });
+    // Bullet hears of the moves in registration order, not in the order the
+    // transforms moved, so the pairs a step finds come in the same order
+    // whichever moved first.
+    if (moved_.size() > 1) {
+        std::sort(moved_.begin(), moved_.end(),
+                  [](const Collider* a, const Collider* b) { return a->order_ < b->order_; });
+    }
+    for (Collider* c : moved_) {
+        Transform* t = c->watched_;
         Vector3 pos = t->position();
         Quaternion rot = t->rotation();
         Vector3 scale = physics_detail::UsableScale(t->lossyScale());
-        w.syncedPose = c->syncedPose_ = t->poseVersion();
         if (!scale.ExactlyEquals(c->lastScale_)) {
             c->shapeDirty_ = true;
             dirty_ = true;
@@ -330,7 +371,6 @@ void PhysicsWorld::SyncIn() {
         c->lastPosition_ = pos;
         c->lastRotation_ = rot;
     }
-    PlaceBodyTriggers();
 }
 
 void PhysicsWorld::PlaceBodyTriggers() {

@@ -62,7 +62,7 @@ PhysicsWorld::~PhysicsWorld() {
     }
     for (Collider* c : colliders_) {
         if (!c) continue;
-        if (c->object_) dynamics_->removeCollisionObject(c->object_.get());
+        RemoveStandalone(*c);
         c->physics_ = nullptr;
     }
 }

@@ -118,6 +118,9 @@ private:
     void Resolve();
     void DetachCollider(Collider& collider);
     void AttachCollider(Collider& collider);
+    // Objects of their own: those that stand still go to the broadphase
+    // alone (see AddStill), the rest into Bullet's world.
+    void AddStill(btCollisionObject& object);
     void RemoveStandalone(Collider& collider);
     // Sorts the placed colliders into the lists below; run whenever Resolve
     // changed what is placed.
@@ -127,6 +130,8 @@ private:
     void AddBodyToWorld(Rigidbody& body);
     void RemoveBodyFromWorld(Rigidbody& body);
     void SyncIn();
+    // Reads the moved transforms of colliders without a body.
+    void SyncMovedColliders();
     void WriteBack();
     void PlaceBodyTriggers();
     // Collision groups of an object from its layers.
@@ -156,17 +161,14 @@ private:
     std::vector<Rigidbody*> bodies_;
     size_t holes_ = 0;
     std::vector<WheelCollider*> wheels_;
-    // What a step looks at besides the bodies, each in registration order,
-    // so a step costs what moves rather than what stands: colliders that
-    // are objects of their own without a body (read in when their transform
-    // moved), the triggers riding on a body (placed after it each step), and
-    // colliders left out for now (retried when their pose becomes usable).
-    struct Watched {
-        Collider* collider;
-        Transform* transform;
-        uint32_t syncedPose;
-    };
-    std::vector<Watched> standalone_;
+    // What a step looks at besides the bodies, so a step costs what moves
+    // rather than what stands: colliders that are objects of their own
+    // without a body, whose transforms the world's list of moved transforms
+    // hands over only when they moved; and, in registration order, the
+    // triggers riding on a body (placed after it each step) and colliders
+    // left out for now (retried when their pose becomes usable).
+    std::vector<Collider*> moved_;
+    std::vector<Collider*> found_;
     std::vector<Collider*> bodyTriggers_;
     std::vector<Collider*> leftOut_;
     bool dirty_ = false;

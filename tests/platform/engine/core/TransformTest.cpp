@@ -1,6 +1,10 @@
-// Hierarchy order and poses of Transform, hand-computed.
+// Hierarchy order and poses of Transform, hand-computed, and which watched
+// transforms a watcher's list hands out after each kind of pose change.
+
+#include <functional>
 
 #include "CoreTestTypes.h"
+#include "engine/core/MovedTransforms.h"
 
 using namespace engine;
 
@@ -139,6 +143,126 @@ TEST_F(TransformTest, ReparentingDuringTheFrameIsSafe) {
     EXPECT_EQ(Names(to), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(GameObject::Find("From"), nullptr);
     EXPECT_NE(GameObject::Find("To/B"), nullptr);
+}
+
+// The world's list of moved transforms, read as a watcher must read it.
+class MovedTransformsTest : public TransformTest {
+public:
+    // The names handed out, each pose read.
+    std::string Take() {
+        std::string out;
+        moves.Take([&out](Transform& t) {
+            (void)t.position();
+            out += t.GetName();
+        });
+        return out;
+    }
+    MovedTransforms& moves = world().movedTransforms();
+};
+
+// root > mid > leaf, and root > side; leaf and side are watched.
+TEST_F(MovedTransformsTest, HandsOutEachMovedTransformOncePerTake) {
+    struct Case {
+        const char* what;
+        std::function<void(Transform& root, Transform& mid, Transform& leaf, Transform& side)> act;
+        const char* taken;
+    };
+    const Case cases[] = {
+        {"nothing moves", [](Transform&, Transform&, Transform&, Transform&) {}, ""},
+        {"the leaf moves",
+         [](Transform&, Transform&, Transform& l, Transform&) {
+             l.SetLocalPosition(Vector3(1, 0, 0));
+         },
+         "leaf"},
+        {"the leaf moves three times",
+         [](Transform&, Transform&, Transform& l, Transform&) {
+             for (int i = 1; i <= 3; ++i) l.SetLocalPosition(Vector3(i, 0, 0));
+         },
+         "leaf"},
+        {"the root turns",
+         [](Transform& r, Transform&, Transform&, Transform&) {
+             r.SetLocalRotation(Quaternion::Euler(0, 90, 0));
+         },
+         "leafside"},
+        // The mid is stale when the root moves, so the root's change stops
+        // there: the leaf must already be queued from the mid's move.
+        {"the mid, then the root",
+         [](Transform& r, Transform& m, Transform&, Transform&) {
+             m.SetLocalPosition(Vector3(0, 2, 0));
+             r.SetLocalPosition(Vector3(0, 0, 3));
+         },
+         "leafside"},
+        {"the side is rescaled",
+         [](Transform&, Transform&, Transform&, Transform& s) {
+             s.SetLocalScale(Vector3(2, 2, 2));
+         },
+         "side"},
+        {"the side moves under the mid",
+         [](Transform&, Transform& m, Transform&, Transform& s) { s.SetParent(&m, true); }, "side"},
+        {"only the mid is read after moving",
+         [](Transform&, Transform& m, Transform&, Transform&) {
+             m.SetLocalPosition(Vector3(4, 0, 0));
+             (void)m.position();
+         },
+         "leaf"},
+    };
+    for (const Case& c : cases) {
+        Transform* root = Make("root");
+        Transform* mid = Make("mid", root);
+        Transform* leaf = Make("leaf", mid);
+        Transform* side = Make("side", root);
+        moves.Watch(*leaf);
+        moves.Watch(*side);
+        EXPECT_EQ(Take(), "leafside") << c.what << ": a new watch is handed out once";
+        c.act(*root, *mid, *leaf, *side);
+        EXPECT_EQ(Take(), c.taken) << c.what;
+        EXPECT_EQ(Take(), "") << c.what << ": a take empties the list";
+        // Each case leaves the tree read, so a later move of the root must
+        // reach both again.
+        root->SetLocalPosition(Vector3(-7, 0, 0));
+        EXPECT_EQ(Take(), "leafside") << c.what << ": then the root moves";
+        moves.Unwatch(*leaf);
+        moves.Unwatch(*side);
+        Object::DestroyImmediate(root->gameObject());
+    }
+}
+
+TEST_F(MovedTransformsTest, WatchersCountAndGoneTransformsAreSkipped) {
+    Transform* a = Make("a");
+    Transform* b = Make("b");
+    moves.Watch(*a);
+    moves.Watch(*a);  // a second collider on the same object
+    moves.Watch(*b);
+    EXPECT_EQ(Take(), "ab");
+    moves.Unwatch(*a);
+    a->SetLocalPosition(Vector3(1, 0, 0));
+    EXPECT_EQ(Take(), "a") << "one watcher is left";
+    moves.Unwatch(*a);
+    a->SetLocalPosition(Vector3(2, 0, 0));
+    EXPECT_EQ(Take(), "") << "no watcher is left";
+
+    // Queued, then unwatched or freed before the take.
+    Transform* c = Make("c");
+    moves.Watch(*a);
+    moves.Watch(*c);
+    Take();
+    a->SetLocalPosition(Vector3(3, 0, 0));
+    b->SetLocalPosition(Vector3(3, 0, 0));
+    c->SetLocalPosition(Vector3(3, 0, 0));
+    moves.Unwatch(*a);
+    Object::DestroyImmediate(c->gameObject());
+    EXPECT_EQ(Take(), "b");
+
+    // A move made while the list is handed out waits for the next take.
+    std::string seen;
+    b->SetLocalPosition(Vector3(5, 0, 0));
+    moves.Take([&](Transform& t) {
+        (void)t.position();
+        seen += t.GetName();
+        t.SetLocalPosition(Vector3(6, 0, 0));
+    });
+    EXPECT_EQ(seen, "b");
+    EXPECT_EQ(Take(), "b");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,59 @@ TEST_F(QueryTest, LeavingAndReturningKeepRegistrationOrder) {
     ASSERT_TRUE(Physics::Raycast(Vector3(60, 5, 0), Vector3::down, hit));
     EXPECT_EQ(hit.collider(), row[7]);
     EXPECT_EQ(names(), "0452");
+}
+
+// A still collider is read in when it or an ancestor moves, however stale
+// the hierarchy between them was, and one that goes away while its move
+// waits to be read is simply gone.
+TEST_F(QueryTest, StillCollidersFollowEveryMoveAbove) {
+    physics().autoSyncTransforms = false;  // only the step reads moves in
+    GameObject* yard = GameObject::Create("yard");
+    GameObject* lot = GameObject::Create("lot");
+    lot->transform()->SetParent(yard->transform(), false);
+    BoxCollider* kerb = Box("kerb", Vector3(80, 0, 0), Vector3(1, 1, 1));
+    kerb->transform()->SetParent(lot->transform(), true);
+    auto metAt = [](float x) -> Collider* {
+        RaycastHit hit;
+        return Physics::Raycast(Vector3(x, 5, 0), Vector3::down, hit) ? hit.collider() : nullptr;
+    };
+    FixedSteps(1);
+    ASSERT_EQ(metAt(80), kerb);
+
+    struct Move {
+        const char* what;
+        std::function<void()> act;
+        float x;  // where the kerb stands after it
+    };
+    Transform* y = yard->transform();
+    Transform* l = lot->transform();
+    Transform* k = kerb->transform();
+    const Move moves[] = {
+        {"the lot", [&] { l->SetLocalPosition(Vector3(10, 0, 0)); }, 90},
+        {"the lot, then the yard while the lot is stale",
+         [&] {
+             l->SetLocalPosition(Vector3(20, 0, 0));
+             y->SetLocalPosition(Vector3(5, 0, 0));
+         },
+         105},
+        {"the yard alone", [&] { y->SetLocalPosition(Vector3(-5, 0, 0)); }, 95},
+        {"the kerb itself", [&] { k->SetLocalPosition(Vector3(70, 0, 0)); }, 85},
+        {"the kerb onto the yard", [&] { k->SetParent(y, false); }, 65},
+    };
+    float was = 80;
+    for (const Move& m : moves) {
+        m.act();
+        FixedSteps(1);
+        EXPECT_EQ(metAt(m.x), kerb) << m.what;
+        EXPECT_EQ(metAt(was), nullptr) << m.what;
+        was = m.x;
+    }
+
+    y->SetLocalPosition(Vector3(0, 0, 0));
+    Object::DestroyImmediate(kerb->gameObject());
+    FixedSteps(1);
+    EXPECT_EQ(metAt(70), nullptr);
+    EXPECT_EQ(metAt(65), nullptr);
 }
 
 }  // namespace
