@@ -47,6 +47,23 @@ struct State {
     std::unordered_map<std::type_index, std::map<std::string, Resources::Asset, std::less<>>> cache;
     // Names being loaded right now, so a template nesting itself is caught.
     std::set<std::pair<std::type_index, std::string>> loading;
+    // The name each cached object was loaded under, so storing a reference
+    // to an asset does not search the whole cache. An entry counts only
+    // while the cache still holds that object under it: a destroyed asset's
+    // address can come back as the next object made. An empty name marks an
+    // object cached under more than one name, answered by the search.
+    struct Named {
+        std::type_index type;
+        std::string name;
+    };
+    std::unordered_map<const Object*, Named> names;
+
+    bool Holds(const Named& named, const Object* object) const {
+        auto entries = cache.find(named.type);
+        if (entries == cache.end()) return false;
+        auto found = entries->second.find(named.name);
+        return found != entries->second.end() && found->second.Get() == object;
+    }
 
     State() {
         loaders[std::type_index(typeid(TextAsset))] = LoadTextAsset;
@@ -120,6 +137,12 @@ Object* Resources::LoadObject(std::type_index type, std::string_view name) {
     Object* raw = asset.Get();
     if (!raw) return nullptr;
     state.cache[type][std::string(name)] = std::move(asset);
+    auto [named, added] = state.names.try_emplace(raw, State::Named{type, std::string(name)});
+    if (!added) {
+        const bool alsoElsewhere = named->second.name != name && state.Holds(named->second, raw);
+        named->second = alsoElsewhere ? State::Named{type, std::string()}
+                                      : State::Named{type, std::string(name)};
+    }
     return raw;
 }
 
@@ -135,6 +158,7 @@ void Resources::UnloadUnusedAssets() {
     // Move the cache out first: destroying an asset may load or unload others.
     auto cache = std::move(state.cache);
     state.cache.clear();
+    state.names.clear();
     for (auto& [type, entries] : cache) {
         for (auto& [name, asset] : entries) {
             if (Object* shared = asset.shared.Get()) Object::DestroyImmediate(shared);
@@ -153,7 +177,13 @@ size_t Resources::CachedCount() {
 
 std::optional<std::string> Resources::NameOf(const Object* asset) {
     if (!asset) return std::nullopt;
-    for (const auto& [type, entries] : ReadState().cache) {
+    const State& state = ReadState();
+    auto named = state.names.find(asset);
+    // Only what was loaded is cached, so an object never named is no asset.
+    if (named == state.names.end()) return std::nullopt;
+    if (!named->second.name.empty())
+        return state.Holds(named->second, asset) ? std::optional(named->second.name) : std::nullopt;
+    for (const auto& [type, entries] : state.cache) {
         for (const auto& [name, object] : entries) {
             if (object.Get() == asset) return name;
         }

@@ -6,6 +6,7 @@
 
 #include "engine/assets/ResourceName.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/GameObject.h"
 #include "engine/log/Debug.h"
 #include "platform/engine/assets/TempAssets.h"
 #include "support/WorldFixture.h"
@@ -143,6 +144,33 @@ TEST_F(ResourcesTest, OtherKindsPlugInThroughTheLoaderTable) {
     // A kind's assets and another kind's with the same name stay apart.
     assets.Write("resources/Any.txt", "text");
     EXPECT_EQ(Resources::LoadText("Any"), "text");
+    Resources::RegisterLoader<Marker>(nullptr);
+}
+
+// A reference to an asset is stored by the name it was loaded under: the
+// cached assets answer, a fresh load of the same name answers again, an
+// object never loaded does not, and one object a loader handed out under two
+// names answers with the first of them in name order.
+TEST_F(ResourcesTest, NameOfAnswersWhatTheCacheHolds) {
+    assets.Write("resources/T.txt", "one");
+    Ref<TextAsset> first = Resources::Load<TextAsset>("T");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(Resources::NameOf(first.Get()), "T");
+    Resources::UnloadUnusedAssets();
+    Ref<TextAsset> again = Resources::Load<TextAsset>("T");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(Resources::NameOf(again.Get()), "T");
+
+    Marker loose;
+    EXPECT_EQ(Resources::NameOf(&loose), std::nullopt);
+
+    GameObject* shared = GameObject::Create("Shared");
+    Resources::RegisterLoader<Marker>(
+        [&](std::string_view) -> Resources::Asset { return Resources::Asset::Shared(shared); });
+    ASSERT_EQ(Resources::LoadObject(typeid(Marker), "M2"), shared);
+    EXPECT_EQ(Resources::NameOf(shared), "M2");
+    ASSERT_EQ(Resources::LoadObject(typeid(Marker), "M1"), shared);
+    EXPECT_EQ(Resources::NameOf(shared), "M1");
     Resources::RegisterLoader<Marker>(nullptr);
 }
 
