@@ -242,6 +242,44 @@ Ordered SceneWriter::WriteObjects(const std::vector<GameObject*>& roots) {
     return document;
 }
 
+std::string SceneWriter::WriteObjectsText(const std::vector<GameObject*>& roots, int indent) {
+    const bool pretty = indent >= 0;
+    const unsigned step = pretty ? static_cast<unsigned>(indent) : 0;
+    const std::string margin(step, ' ');
+    std::string text = pretty ? "{\n" + margin + "\"objects\": [" : "{\"objects\":[";
+    bool first = true;
+    if (World* world = World::Current()) {
+        std::vector<const Object*> walk;
+        for (GameObject* root : roots) {
+            if (root) Writer::Walk(*root, walk);
+        }
+        Writer writer(world->types(), std::move(walk));
+        // The library's own printer, appending to the text in place: each
+        // root printed two levels in, as the whole document would print it.
+        nlohmann::detail::serializer<Ordered> printer(
+            nlohmann::detail::output_adapter<char, std::string>(text), ' ');
+        for (GameObject* root : roots) {
+            if (!root) continue;
+            if (!first) text += ',';
+            if (pretty) {
+                text += '\n';
+                text.append(2 * step, ' ');
+            }
+            // The root's document goes before the next is built.
+            printer.dump(writer.WriteObject(*root), pretty, false, step, 2 * step);
+            // Room for roots like the first, so the text is not moved as it grows.
+            if (first) text.reserve(text.size() * roots.size() + 64);
+            first = false;
+        }
+    }
+    if (pretty && !first) {
+        text += '\n';
+        text += margin;
+    }
+    text += pretty ? "]\n}" : "]}";
+    return text;
+}
+
 Ordered SceneWriter::WriteScene(Scene scene) {
     std::vector<GameObject*> roots = scene.GetRootGameObjects();
     std::erase_if(roots, [](GameObject* go) { return TemplateShelf::IsShelf(go); });
@@ -260,13 +298,17 @@ Ordered SceneWriter::WriteTemplate(const GameObject& root) {
 }
 
 bool SceneWriter::Save(const Ordered& document, const std::filesystem::path& file) {
+    return SaveText(document.dump(2), file);
+}
+
+bool SceneWriter::SaveText(std::string_view text, const std::filesystem::path& file) {
     std::error_code error;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), error);
     std::filesystem::path temporary = file;
     temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << document.dump(2) << '\n';
+        out << text << '\n';
         if (!out.good()) {
             Debug::LogError("SceneWriter: cannot write " + temporary.string());
             std::filesystem::remove(temporary, error);

@@ -8,6 +8,8 @@
 // written out in full.
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,11 +24,17 @@ public:
     // {"objects": [...]}: the scene's root objects in order.
     static nlohmann::ordered_json WriteScene(Scene scene);
     static nlohmann::ordered_json WriteObjects(const std::vector<GameObject*>& roots);
+    // The text of WriteObjects(roots).dump(indent), byte for byte, built one
+    // root at a time: a large scene never holds its whole document, and
+    // each root's part is freed while it is still in the cache.
+    static std::string WriteObjectsText(const std::vector<GameObject*>& roots, int indent = -1);
     // {"root": {...}}.
     static nlohmann::ordered_json WriteTemplate(const GameObject& root);
     // Writes `document` to `file` (indented) through a temporary file, so a
     // failed write never leaves half a layout. False (logged) on failure.
     static bool Save(const nlohmann::ordered_json& document, const std::filesystem::path& file);
+    // The same for a written text (WriteObjectsText with indent 2).
+    static bool SaveText(std::string_view text, const std::filesystem::path& file);
 };
 
 }  // namespace engine

@@ -163,6 +163,29 @@ TEST_F(SceneFileTest, RefsResolveForwardAndToComponentsOfTheNamedObject) {
     EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 
+// Writing the text root by root gives the document's own text at every
+// indent: nesting below the roots, line breaks inside strings, no roots.
+TEST_F(SceneFileTest, TheTextWrittenRootByRootIsTheDocumentsText) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* child = GameObject::Create("Child");
+    child->transform()->SetParent(root->transform(), false);
+    GameObject* grandchild = GameObject::Create("Grand\nchild");
+    grandchild->transform()->SetParent(child->transform(), false);
+    auto* probe = grandchild->AddComponent<Probe>();
+    probe->label = "two\nlines and \xC3\xA9";
+    probe->partner = Ref<Probe>(root->AddComponent<Probe>());
+    GameObject* other = GameObject::Create("Other");
+    other->AddComponent<Probe>()->target = Ref<GameObject>(grandchild);
+
+    const std::vector<std::vector<GameObject*>> rootSets = {{root, other}, {other}, {}, {nullptr, root}};
+    for (const auto& roots : rootSets) {
+        for (int indent : {-1, 0, 1, 2, 4}) {
+            SCOPED_TRACE(testing::Message() << roots.size() << " roots, indent " << indent);
+            EXPECT_EQ(SceneWriter::WriteObjectsText(roots, indent), SceneWriter::WriteObjects(roots).dump(indent));
+        }
+    }
+}
+
 // A root that also sits under another written root is written in both
 // places with the ids it got first, so references to it name one object;
 // objects after it still get ids of their own.
