@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/Shuffled.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -75,13 +76,22 @@ Level BuildLevel(int parkedBoxes = 0) {
     return level;
 }
 
-void RunSteps(benchmark::State& state, int parkedBoxes) {
-    Debug::SetConsoleEnabled(false);
+// A world on a hand-stepped clock with physics installed.
+struct PhysicsBench {
+    static WorldSettings Settings(ManualClock* clock) {
+        Debug::SetConsoleEnabled(false);
+        WorldSettings settings;
+        settings.manualClock = clock;
+        return settings;
+    }
     ManualClock clock;
-    WorldSettings settings;
-    settings.manualClock = &clock;
-    World world(settings);
+    World world{Settings(&clock)};
     PhysicsWorld& physics = PhysicsWorld::Install(world);
+};
+
+void RunSteps(benchmark::State& state, int parkedBoxes) {
+    PhysicsBench bench;
+    PhysicsWorld& physics = bench.physics;
     Level level = BuildLevel(parkedBoxes);
     for (int i = 0; i < 50; ++i) physics.Step(0.02f);
     level.wheels[2]->SetMotorTorque(300.0f);
@@ -119,12 +129,8 @@ BENCHMARK(BM_PhysicsStepAmong20000StaticBoxes)->Unit(benchmark::kMicrosecond);
 // Every collider of a large scene leaves and comes back, in a shuffled
 // order so a removal cannot always find its entry at one end.
 void BM_PhysicsDisableEnable20000Colliders(benchmark::State& state) {
-    Debug::SetConsoleEnabled(false);
-    ManualClock clock;
-    WorldSettings settings;
-    settings.manualClock = &clock;
-    World world(settings);
-    PhysicsWorld& physics = PhysicsWorld::Install(world);
+    PhysicsBench bench;
+    PhysicsWorld& physics = bench.physics;
     constexpr int kCount = 20000;
     std::vector<BoxCollider*> boxes;
     boxes.reserve(kCount);
@@ -134,12 +140,7 @@ void BM_PhysicsDisableEnable20000Colliders(benchmark::State& state) {
         boxes.push_back(go->AddComponent<BoxCollider>());
     }
     physics.Step(0.02f);
-    std::vector<BoxCollider*> order = boxes;
-    uint32_t seed = 12345;
-    for (size_t i = order.size(); i > 1; --i) {
-        seed = seed * 1664525u + 1013904223u;
-        std::swap(order[i - 1], order[seed % i]);
-    }
+    const std::vector<BoxCollider*> order = bench_support::Shuffled(boxes);
     for (auto _ : state) {
         for (BoxCollider* b : order) b->SetEnabled(false);
         for (BoxCollider* b : boxes) b->SetEnabled(true);
@@ -152,12 +153,8 @@ BENCHMARK(BM_PhysicsDisableEnable20000Colliders)->Unit(benchmark::kMillisecond);
 // 2,000 dynamic boxes resting on one floor: about 2,000 touching pairs,
 // each with several contact points, gathered and compared every step.
 void BM_PhysicsStepWith2000Contacts(benchmark::State& state) {
-    Debug::SetConsoleEnabled(false);
-    ManualClock clock;
-    WorldSettings settings;
-    settings.manualClock = &clock;
-    World world(settings);
-    PhysicsWorld& physics = PhysicsWorld::Install(world);
+    PhysicsBench bench;
+    PhysicsWorld& physics = bench.physics;
     auto* floor = GameObject::Create("floor");
     floor->transform()->SetPosition(Vector3(0, -0.5f, 0));
     floor->AddComponent<BoxCollider>()->SetSize(Vector3(400, 1, 400));

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/Shuffled.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/device/Screen.h"
@@ -162,12 +163,7 @@ void BM_DisableEnable20000Renderers(benchmark::State& state) {
     renderers.reserve(kCount);
     for (int i = 0; i < kCount; ++i)
         renderers.push_back(GameObject::Create("Shape")->AddComponent<MeshRenderer>());
-    std::vector<MeshRenderer*> order = renderers;
-    uint32_t seed = 12345;
-    for (size_t i = order.size(); i > 1; --i) {
-        seed = seed * 1664525u + 1013904223u;
-        std::swap(order[i - 1], order[seed % i]);
-    }
+    const std::vector<MeshRenderer*> order = bench_support::Shuffled(renderers);
     for (auto _ : state) {
         for (MeshRenderer* r : order) r->SetEnabled(false);
         for (MeshRenderer* r : renderers) r->SetEnabled(true);
