@@ -92,24 +92,8 @@ void BM_WriteScene(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteScene)->Arg(200)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// The same text through one document of the whole scene: building it,
-// printing it and freeing it.
-void BM_WriteSceneDocument(benchmark::State& state) {
-    const int roots = static_cast<int>(state.range(0));
-    const std::string text = MakeScene(roots, 4);
-    BenchWorld bench;
-    auto objects =
-        engine::SceneReader::ReadScene(text, "scenes/Bench.json", bench.world.ActiveScene());
-    for (auto _ : state) {
-        auto document = engine::SceneWriter::WriteObjects(objects);
-        benchmark::DoNotOptimize(document.dump().size());
-    }
-    state.SetItemsProcessed(state.iterations() * roots * 5);
-}
-BENCHMARK(BM_WriteSceneDocument)->Arg(200)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-// The JSON library's own share of a write: the text of a built document.
-// BM_WriteScene over this is what building the document costs on top.
+// The JSON library's own printing of the same scene from a built document:
+// what BM_WriteScene is measured against.
 void BM_DumpWrittenScene(benchmark::State& state) {
     const int roots = static_cast<int>(state.range(0));
     const std::string text = MakeScene(roots, 4);

@@ -1,6 +1,9 @@
 #include "engine/assets/SceneWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <typeinfo>
@@ -18,14 +21,6 @@ namespace engine {
 namespace {
 
 using Ordered = nlohmann::ordered_json;
-
-// Members are appended in writing order; the names of a node are fixed and
-// unique, so no look-up is needed.
-Ordered::object_t& Members(Ordered& node, size_t count) {
-    auto& members = node.get_ref<Ordered::object_t&>();
-    members.reserve(count);
-    return members;
-}
 
 // The local ids of the written objects. Ids are handed out in walk order
 // (an object, then its components, then its children), so the writer, which
@@ -84,11 +79,27 @@ private:
     bool repeats_ = false;
 };
 
+// Prints the written objects straight from the walk into one text, in the
+// JSON library's own layout, so no document is built and freed on the way:
+// only a field's value passes through the library, printed by its printer.
+// The text of an indent is exactly what dump(indent) gives for the document
+// parsed from it.
 class Writer : public FieldRefMapper {
 public:
-    // `walk`: what Walk lists for the roots to be written, in their order.
-    Writer(const TypeRegistry& types, std::vector<const Object*> walk)
-        : types_(types), ids_(std::move(walk)) {}
+    // `walk`: what Walk lists for the roots to be written, in their order;
+    // the text is appended to `text`; `indent` < 0 prints on one line.
+    Writer(const TypeRegistry& types, std::vector<const Object*> walk, std::string& text,
+           int indent)
+        : types_(types),
+          ids_(std::move(walk)),
+          text_(text),
+          // Text that is not UTF-8 (a name typed in another encoding) is
+          // written with U+FFFD in place of the bad bytes rather than failing
+          // the whole write.
+          printer_(nlohmann::detail::output_adapter<char, std::string>(text), ' ',
+                   nlohmann::detail::error_handler_t::replace),
+          pretty_(indent >= 0),
+          step_(pretty_ ? static_cast<unsigned>(indent) : 0) {}
 
     // Adds `go`, its components and then its children's walks to `walk`.
     static void Walk(const GameObject& go, std::vector<const Object*>& walk) {
@@ -97,10 +108,12 @@ public:
         for (Transform* child : go.transform()->children()) Walk(*child->gameObject(), walk);
     }
 
-    Ordered WriteObject(const GameObject& go) {
-        Ordered node = Ordered::object();
-        auto& members = Members(node, 8);
-        members.emplace_back("id", ids_.Next(&go));
+    // Prints `go` as an object `level` indents in.
+    void WriteObject(const GameObject& go, unsigned level) {
+        const unsigned in = level + 1;
+        text_ += '{';
+        Key("id", in, true);
+        Integer(ids_.Next(&go));
         // Component ids follow the object's in component order; the transform
         // is written first wherever it sits in that order. The list is free
         // again before the children are written.
@@ -112,19 +125,22 @@ public:
             componentIds_[static_cast<size_t>(i)] = ids_.Next(c);
             if (c == go.transform()) transformAt = i;
         }
-        members.emplace_back("name", go.GetName());
-        members.emplace_back("tag", go.tag());
-        members.emplace_back("layer", go.layer());
-        members.emplace_back("active", go.activeSelf());
+        Key("name", in);
+        String(go.GetName());
+        Key("tag", in);
+        String(go.tag());
+        Key("layer", in);
+        Integer(go.layer());
+        Key("active", in);
+        text_ += go.activeSelf() ? "true" : "false";
         const Transform& transform = *go.transform();
         const int64_t transformId = transformAt >= 0
                                         ? componentIds_[static_cast<size_t>(transformAt)]
                                         : ids_.Find(&transform);
-        members.emplace_back("transform",
-                             WriteComponent(transform, TypeOf(transform), transformId));
-        Ordered components = Ordered::array();
-        auto& list = components.get_ref<Ordered::array_t&>();
-        list.reserve(static_cast<size_t>(count));
+        Key("transform", in);
+        WriteComponent(transform, TypeOf(transform), transformId, in);
+        Key("components", in);
+        bool none = true;
         for (int i = 0; i < count; ++i) {
             Component* c = go.GetComponentAtIndex(i);
             if (i == transformAt) continue;
@@ -134,18 +150,18 @@ public:
                                   go.GetName() + "' is not a registered type; left out");
                 continue;
             }
-            list.push_back(WriteComponent(*c, info, componentIds_[static_cast<size_t>(i)]));
+            Element(none, in + 1);
+            WriteComponent(*c, info, componentIds_[static_cast<size_t>(i)], in + 1);
         }
-        members.emplace_back("components", std::move(components));
-        Ordered children = Ordered::array();
-        const auto& childTransforms = go.transform()->children();
-        auto& childList = children.get_ref<Ordered::array_t&>();
-        childList.reserve(childTransforms.size());
-        for (Transform* child : childTransforms) {
-            childList.push_back(WriteObject(*child->gameObject()));
+        Close(none, ']', in);
+        Key("children", in);
+        none = true;
+        for (Transform* child : go.transform()->children()) {
+            Element(none, in + 1);
+            WriteObject(*child->gameObject(), in + 1);
         }
-        members.emplace_back("children", std::move(children));
-        return node;
+        Close(none, ']', in);
+        Close(false, '}', level);
     }
 
     Ordered WriteRef(const Object* target) override {
@@ -169,8 +185,62 @@ private:
     template <class V>
     static Ordered Single(const char* key, V&& value) {
         Ordered node = Ordered::object();
-        Members(node, 1).emplace_back(key, std::forward<V>(value));
+        auto& members = node.get_ref<Ordered::object_t&>();
+        members.reserve(1);
+        members.emplace_back(key, std::forward<V>(value));
         return node;
+    }
+
+    // A line break and the indent of `level` when printing indented.
+    void Break(unsigned level) {
+        if (!pretty_) return;
+        text_ += '\n';
+        text_.append(level * step_, ' ');
+    }
+    // The key of a member `level` indents in; the first member opens no
+    // separator.
+    void Key(std::string_view key, unsigned level, bool first = false) {
+        if (!first) text_ += ',';
+        Break(level);
+        String(key);
+        text_ += pretty_ ? ": " : ":";
+    }
+    // Before an element of an array (or a member of an object) `level`
+    // indents in: opens the container at the first, separates the rest.
+    void Element(bool& none, unsigned level, char open = '[') {
+        text_ += none ? open : ',';
+        none = false;
+        Break(level);
+    }
+    // Closes a container whose own line is `level` indents in; an empty one
+    // prints as the two brackets.
+    void Close(bool none, char close, unsigned level) {
+        if (none) {
+            text_ += close == ']' ? "[]" : "{}";
+            return;
+        }
+        Break(level);
+        text_ += close;
+    }
+    void Integer(int64_t value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        text_.append(digits, end);
+    }
+    // Names and types are almost always plain ASCII, which prints as it is;
+    // anything else goes through the library's escaping.
+    void String(std::string_view value) {
+        const bool plain = std::all_of(value.begin(), value.end(), [](char ch) {
+            const auto byte = static_cast<unsigned char>(ch);
+            return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+        });
+        if (plain) {
+            text_ += '"';
+            text_ += value;
+            text_ += '"';
+            return;
+        }
+        printer_.dump(Ordered(std::string(value)), false, false, 0, 0);
     }
 
     // The registry's answer by the class's own type_info: a scene has few
@@ -188,96 +258,119 @@ private:
 
     // `info` is the component's registered type; a transform of an
     // unregistered class still gets its id and type name.
-    Ordered WriteComponent(const Component& c, const TypeInfo* info, int64_t id) {
-        Ordered node = Ordered::object();
-        auto& members = Members(node, 3);
-        members.emplace_back("id", id);
-        members.emplace_back("type", info ? info->name : types_.TypeNameOf(c));
-        Ordered fields = Ordered::object();
+    void WriteComponent(const Component& c, const TypeInfo* info, int64_t id, unsigned level) {
+        const unsigned in = level + 1;
+        text_ += '{';
+        Key("id", in, true);
+        Integer(id);
+        Key("type", in);
+        String(info ? info->name : types_.TypeNameOf(c));
+        Key("fields", in);
+        bool none = true;
         if (info) {
-            const auto& all = info->AllFields();
-            auto& values = Members(fields, all.size());
-            for (const FieldInfo* field : all) {
+            for (const FieldInfo* field : info->AllFields()) {
                 if (!field->toJson) continue;
                 // Named only if a reference cannot be written, which is rare.
                 currentField_ = field;
                 currentComponent_ = &c;
-                Ordered value = field->toJson(c, this);
+                const Ordered value = field->toJson(c, this);
                 // A value field without a file form answers null; leaving it
                 // out keeps the component's default when read back.
                 if (value.is_null() && field->kind == FieldKind::Value) continue;
-                // Field names of a type are unique: append without a look-up.
-                values.emplace_back(field->name, std::move(value));
+                Element(none, in + 1, '{');
+                String(field->name);
+                text_ += pretty_ ? ": " : ":";
+                printer_.dump(value, pretty_, false, step_, (in + 1) * step_);
             }
         }
-        members.emplace_back("fields", std::move(fields));
-        return node;
+        Close(none, '}', in);
+        Close(false, '}', level);
     }
 
     const TypeRegistry& types_;
     ObjectIds ids_;
+    std::string& text_;
+    nlohmann::detail::serializer<Ordered> printer_;
+    bool pretty_;
+    unsigned step_;
     std::vector<int64_t> componentIds_;
     std::vector<std::pair<const std::type_info*, const TypeInfo*>> typeCache_;
     const FieldInfo* currentField_ = nullptr;
     const Component* currentComponent_ = nullptr;
 };
 
-}  // namespace
-
-Ordered SceneWriter::WriteObjects(const std::vector<GameObject*>& roots) {
-    Ordered document = Ordered::object();
-    document["objects"] = Ordered::array();
-    World* world = World::Current();
-    if (!world) return document;
-    std::vector<const Object*> walk;
-    for (GameObject* root : roots) {
-        if (root) Writer::Walk(*root, walk);
-    }
-    Writer writer(world->types(), std::move(walk));
-    auto& objects = document["objects"].get_ref<Ordered::array_t&>();
-    objects.reserve(roots.size());
-    for (GameObject* root : roots) {
-        if (root) objects.push_back(writer.WriteObject(*root));
-    }
-    return document;
-}
-
-std::string SceneWriter::WriteObjectsText(const std::vector<GameObject*>& roots, int indent) {
+// The text of `{"<key>": roots}`: a list of the roots under "objects", or the
+// single root itself under "root".
+template <class Roots>
+std::string WriteText(const Roots& roots, bool single, int indent) {
     const bool pretty = indent >= 0;
     const unsigned step = pretty ? static_cast<unsigned>(indent) : 0;
-    const std::string margin(step, ' ');
-    std::string text = pretty ? "{\n" + margin + "\"objects\": [" : "{\"objects\":[";
+    const std::string_view key = single ? "\"root\"" : "\"objects\"";
+    std::string text = "{";
+    if (pretty) {
+        text += '\n';
+        text.append(step, ' ');
+    }
+    text += key;
+    text += pretty ? ": " : ":";
+    World* world = World::Current();
+    if (single) {
+        if (!world || roots.empty() || !roots.front()) return "{}";
+    } else {
+        text += '[';
+    }
     bool first = true;
-    if (World* world = World::Current()) {
+    if (world) {
         std::vector<const Object*> walk;
-        for (GameObject* root : roots) {
+        for (const GameObject* root : roots) {
             if (root) Writer::Walk(*root, walk);
         }
-        Writer writer(world->types(), std::move(walk));
-        // The library's own printer, appending to the text in place: each
-        // root printed two levels in, as the whole document would print it.
-        nlohmann::detail::serializer<Ordered> printer(
-            nlohmann::detail::output_adapter<char, std::string>(text), ' ');
-        for (GameObject* root : roots) {
+        Writer writer(world->types(), std::move(walk), text, indent);
+        for (const GameObject* root : roots) {
             if (!root) continue;
-            if (!first) text += ',';
-            if (pretty) {
-                text += '\n';
-                text.append(2 * step, ' ');
+            if (!single) {
+                if (!first) text += ',';
+                if (pretty) {
+                    text += '\n';
+                    text.append(2 * step, ' ');
+                }
             }
-            // The root's document goes before the next is built.
-            printer.dump(writer.WriteObject(*root), pretty, false, step, 2 * step);
+            writer.WriteObject(*root, single ? 1 : 2);
             // Room for roots like the first, so the text is not moved as it grows.
             if (first) text.reserve(text.size() * roots.size() + 64);
             first = false;
         }
     }
-    if (pretty && !first) {
-        text += '\n';
-        text += margin;
+    if (!single) {
+        if (pretty && !first) {
+            text += '\n';
+            text.append(step, ' ');
+        }
+        text += ']';
     }
-    text += pretty ? "]\n}" : "]}";
+    if (pretty) text += '\n';
+    text += '}';
     return text;
+}
+
+// The document of a written text, which is well-formed by construction.
+Ordered Parsed(const std::string& text) {
+    Ordered document = Ordered::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        Debug::LogError("SceneWriter: the written text does not read back; nothing written");
+        return Ordered::object();
+    }
+    return document;
+}
+
+}  // namespace
+
+Ordered SceneWriter::WriteObjects(const std::vector<GameObject*>& roots) {
+    return Parsed(WriteText(roots, false, -1));
+}
+
+std::string SceneWriter::WriteObjectsText(const std::vector<GameObject*>& roots, int indent) {
+    return WriteText(roots, false, indent);
 }
 
 Ordered SceneWriter::WriteScene(Scene scene) {
@@ -287,14 +380,8 @@ Ordered SceneWriter::WriteScene(Scene scene) {
 }
 
 Ordered SceneWriter::WriteTemplate(const GameObject& root) {
-    Ordered document = Ordered::object();
-    World* world = World::Current();
-    if (!world) return document;
-    std::vector<const Object*> walk;
-    Writer::Walk(root, walk);
-    Writer writer(world->types(), std::move(walk));
-    document["root"] = writer.WriteObject(root);
-    return document;
+    const std::array<const GameObject*, 1> roots{&root};
+    return Parsed(WriteText(roots, true, -1));
 }
 
 bool SceneWriter::Save(const Ordered& document, const std::filesystem::path& file) {

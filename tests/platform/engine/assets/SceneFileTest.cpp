@@ -177,13 +177,34 @@ TEST_F(SceneFileTest, TheTextWrittenRootByRootIsTheDocumentsText) {
     GameObject* other = GameObject::Create("Other");
     other->AddComponent<Probe>()->target = Ref<GameObject>(grandchild);
 
-    const std::vector<std::vector<GameObject*>> rootSets = {{root, other}, {other}, {}, {nullptr, root}};
+    GameObject* empty = GameObject::Create("Empty \"quoted\" \\ tab\t");
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject::Create("Only")->transform()->SetParent(parent->transform(), false);
+
+    const std::vector<std::vector<GameObject*>> rootSets = {
+        {root, other}, {other}, {}, {nullptr, root}, {empty, parent}};
     for (const auto& roots : rootSets) {
         for (int indent : {-1, 0, 1, 2, 4}) {
             SCOPED_TRACE(testing::Message() << roots.size() << " roots, indent " << indent);
-            EXPECT_EQ(SceneWriter::WriteObjectsText(roots, indent), SceneWriter::WriteObjects(roots).dump(indent));
+            const std::string text = SceneWriter::WriteObjectsText(roots, indent);
+            EXPECT_EQ(text, nlohmann::ordered_json::parse(text).dump(indent));
+            EXPECT_EQ(text, SceneWriter::WriteObjects(roots).dump(indent));
         }
     }
+    EXPECT_EQ(SceneWriter::WriteTemplate(*root).dump(2),
+              nlohmann::ordered_json::parse(SceneWriter::WriteTemplate(*root).dump()).dump(2));
+}
+
+// A name that is not UTF-8 (typed in another encoding) is written with
+// U+FFFD for its bad bytes instead of failing the whole write.
+TEST_F(SceneFileTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    GameObject* go = GameObject::Create("caf\xE9");
+    go->AddComponent<Probe>()->label = "\xFF\xFEok";
+    const auto written = SceneWriter::WriteObjects({go});
+    ASSERT_EQ(written["objects"].size(), 1u);
+    EXPECT_EQ(written["objects"][0]["name"], "caf\xEF\xBF\xBD");
+    EXPECT_EQ(written["objects"][0]["components"][0]["fields"]["label"], "\xEF\xBF\xBD\xEF\xBF\xBDok");
+    EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 
 // A root that also sits under another written root is written in both
