@@ -5,6 +5,11 @@ colours and the object tree with its transform, and the common UI pieces
 before each, so every file's ids stay the same for the same script."""
 
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "content"))
+from scenefile import component_json, object_json  # noqa: E402
 
 next_id = [0]
 
@@ -84,25 +89,13 @@ class Obj:
         return o
 
     def json(self):
-        out = {"id": self.id}
-        if self.template:
-            out["template"] = self.template
-        out["name"] = self.name
-        if self.tag:
-            out["tag"] = self.tag
-        if self.layer is not None:
-            out["layer"] = self.layer
-        if not self.active:
-            out["active"] = False
-        out["transform"] = {"id": self.tid, "type": "RectTransform" if self.ui else "Transform"}
-        if self.tfields:
-            out["transform"]["fields"] = self.tfields
-        out["components"] = [
-            {"id": c["id"], "type": c["type"], **({"fields": c["fields"]} if c["fields"] else {})}
-            for c in self.components
-        ]
-        out["children"] = [c.json() for c in self.children]
-        return out
+        return object_json(
+            self.id, self.name,
+            component_json(self.tid, "RectTransform" if self.ui else "Transform", self.tfields),
+            [component_json(c["id"], c["type"], c["fields"]) for c in self.components],
+            [c.json() for c in self.children],
+            template=self.template, tag=self.tag, layer=self.layer, active=self.active,
+            empty_lists=True)
 
 
 def rect(name, x=0, y=0, w=100, h=40, anchor=(0.5, 0.5), active=True, scale=None):

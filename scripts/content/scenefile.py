@@ -103,26 +103,42 @@ class Obj:
             tf["localEulerAngles"] = vec(*self.euler)
         if self.scale is not None:
             tf["localScale"] = vec(*self.scale)
-        out = {"id": self.id}
-        if self.template_name:
-            out["template"] = self.template_name
-        out["name"] = self.name
-        if self.tag:
-            out["tag"] = self.tag
-        if self.layer is not None:
-            out["layer"] = self.layer
-        if not self.active:
-            out["active"] = False
-        out["transform"] = {"id": self.transform_id, "type": "Transform", "fields": tf}
-        if self.components:
-            out["components"] = [
-                {"id": c.id, "type": c.type, "fields": {k: _value(v) for k, v in c.fields.items()}}
-                if c.fields else {"id": c.id, "type": c.type}
-                for c in self.components
-            ]
-        if self.children:
-            out["children"] = [ch.to_json() for ch in self.children]
-        return out
+        return object_json(
+            self.id, self.name, component_json(self.transform_id, "Transform", tf),
+            [component_json(c.id, c.type, {k: _value(v) for k, v in c.fields.items()})
+             for c in self.components],
+            [ch.to_json() for ch in self.children],
+            template=self.template_name, tag=self.tag, layer=self.layer, active=self.active)
+
+
+def component_json(id_, type_name, fields):
+    """One component in the file form; no fields keeps every default."""
+    if not fields:
+        return {"id": id_, "type": type_name}
+    return {"id": id_, "type": type_name, "fields": fields}
+
+
+def object_json(id_, name, transform, components, children, template=None, tag=None, layer=None,
+                active=True, empty_lists=False):
+    """One object in the file form, its transform, components and children
+    already in it. What is left at its default is left out: no tag, no
+    layer, active, and (unless `empty_lists`) no components or children."""
+    out = {"id": id_}
+    if template:
+        out["template"] = template
+    out["name"] = name
+    if tag:
+        out["tag"] = tag
+    if layer is not None:
+        out["layer"] = layer
+    if not active:
+        out["active"] = False
+    out["transform"] = transform
+    if components or empty_lists:
+        out["components"] = components
+    if children or empty_lists:
+        out["children"] = children
+    return out
 
 
 class TransformOf:
