@@ -79,7 +79,7 @@ void BM_ReadScene(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * roots * 5);
     state.counters["bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_ReadScene)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadScene)->Arg(200)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteScene(benchmark::State& state) {
     const int roots = static_cast<int>(state.range(0));
