@@ -21,12 +21,13 @@ namespace engine {
 
 class SceneWriter {
 public:
-    // {"objects": [...]}: the scene's root objects in order.
+    // {"objects": [...]}: the scene's root objects in order. The documents
+    // are read back from the written text, so they and the text agree.
     static nlohmann::ordered_json WriteScene(Scene scene);
     static nlohmann::ordered_json WriteObjects(const std::vector<GameObject*>& roots);
-    // The text of WriteObjects(roots).dump(indent), byte for byte, built one
-    // root at a time: a large scene never holds its whole document, and
-    // each root's part is freed while it is still in the cache.
+    // The text of WriteObjects(roots).dump(indent), byte for byte, printed
+    // straight from the objects: no document of the scene is built, which
+    // makes this the fast way to save a large scene.
     static std::string WriteObjectsText(const std::vector<GameObject*>& roots, int indent = -1);
     // {"root": {...}}.
     static nlohmann::ordered_json WriteTemplate(const GameObject& root);
