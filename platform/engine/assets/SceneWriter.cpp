@@ -108,6 +108,29 @@ public:
         for (Transform* child : go.transform()->children()) Walk(*child->gameObject(), walk);
     }
 
+    // Prints `{"objects": [roots]}`, or `{"root": root}` for the single
+    // root of a template; null roots are left out.
+    template <class Roots>
+    void WriteDocument(const Roots& roots, bool single) {
+        text_ += '{';
+        Key(single ? "root" : "objects", 1, true);
+        bool none = true;
+        for (const GameObject* root : roots) {
+            if (!root) continue;
+            if (single) {
+                WriteObject(*root, 1);
+                break;
+            }
+            const bool first = none;
+            Element(none, 2);
+            WriteObject(*root, 2);
+            // Room for roots like the first, so the text is not moved as it grows.
+            if (first) text_.reserve(text_.size() * roots.size() + 64);
+        }
+        if (!single) Close(none, ']', 1);
+        Close(false, '}', 0);
+    }
+
     // Prints `go` as an object `level` indents in.
     void WriteObject(const GameObject& go, unsigned level) {
         const unsigned in = level + 1;
@@ -303,53 +326,16 @@ private:
 // single root itself under "root".
 template <class Roots>
 std::string WriteText(const Roots& roots, bool single, int indent) {
-    const bool pretty = indent >= 0;
-    const unsigned step = pretty ? static_cast<unsigned>(indent) : 0;
-    const std::string_view key = single ? "\"root\"" : "\"objects\"";
-    std::string text = "{";
-    if (pretty) {
-        text += '\n';
-        text.append(step, ' ');
-    }
-    text += key;
-    text += pretty ? ": " : ":";
     World* world = World::Current();
-    if (single) {
-        if (!world || roots.empty() || !roots.front()) return "{}";
-    } else {
-        text += '[';
+    // Without a world there are no objects to write: only the empty form.
+    if (!world) return single ? "{}" : Ordered{{"objects", Ordered::array()}}.dump(indent);
+    std::vector<const Object*> walk;
+    for (const GameObject* root : roots) {
+        if (root) Writer::Walk(*root, walk);
     }
-    bool first = true;
-    if (world) {
-        std::vector<const Object*> walk;
-        for (const GameObject* root : roots) {
-            if (root) Writer::Walk(*root, walk);
-        }
-        Writer writer(world->types(), std::move(walk), text, indent);
-        for (const GameObject* root : roots) {
-            if (!root) continue;
-            if (!single) {
-                if (!first) text += ',';
-                if (pretty) {
-                    text += '\n';
-                    text.append(2 * step, ' ');
-                }
-            }
-            writer.WriteObject(*root, single ? 1 : 2);
-            // Room for roots like the first, so the text is not moved as it grows.
-            if (first) text.reserve(text.size() * roots.size() + 64);
-            first = false;
-        }
-    }
-    if (!single) {
-        if (pretty && !first) {
-            text += '\n';
-            text.append(step, ' ');
-        }
-        text += ']';
-    }
-    if (pretty) text += '\n';
-    text += '}';
+    std::string text;
+    Writer writer(world->types(), std::move(walk), text, indent);
+    writer.WriteDocument(roots, single);
     return text;
 }
 
